@@ -1,0 +1,46 @@
+// Numbers held as an unevaluated sum of two, and the exact operations that make them. They serve
+// one value and lanes alike.
+#pragma once
+
+#include "frame/format.h"
+
+namespace korvex {
+
+template <class V>
+struct HiLo {
+  V hi;
+  V lo;
+};
+
+// a + b exactly.
+template <class V>
+constexpr HiLo<V> two_sum(V a, std::type_identity_t<V> b) {
+  const V sum = a + b;
+  const V b_part = sum - a;
+  return {sum, (a - (sum - b_part)) + (b - b_part)};
+}
+
+// a + b exactly, where |a| ≥ |b| or a is zero.
+template <class V>
+constexpr HiLo<V> fast_two_sum(V a, std::type_identity_t<V> b) {
+  const V sum = a + b;
+  return {sum, (a - sum) + b};
+}
+
+// x exactly, with hi rounded so that its `LowBits` lowest bits are zero.
+template <int LowBits, class V>
+constexpr HiLo<V> split(V x) {
+  constexpr Element<V> factor = (uint64_t{1} << LowBits) + 1;
+  const V scaled = x * factor;
+  const V hi = scaled - (scaled - x);
+  return {hi, x - hi};
+}
+
+// x exactly, with hi cut toward zero so that its `LowBits` lowest bits are zero.
+template <int LowBits, class V>
+constexpr HiLo<V> split_by_mask(V x) {
+  const V hi = clear_low_bits<LowBits>(x);
+  return {hi, x - hi};
+}
+
+}  // namespace korvex
