@@ -43,7 +43,11 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T, T, int32_t*)>(list, {"remquo"});
   add<T, T(T, T*)>(list, {"modf", "fract"});
 
-  // exp/ and log/
+  // exp/
+  add<T, T(T)>(list, {"exp", "exp2", "exp10"}, {half, native, rm});
+  add<T, T(T)>(list, {"expm1"}, {native});
+
+  // log/
 
   // pow/
 
