@@ -48,6 +48,9 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"expm1"}, {native});
 
   // log/
+  add<T, T(T)>(list, {"log", "log2"}, {half, native, rm});
+  add<T, T(T)>(list, {"log10"}, {half, native});
+  add<T, T(T)>(list, {"log1p"}, {native});
 
   // pow/
 

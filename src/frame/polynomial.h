@@ -18,17 +18,28 @@ constexpr V horner(V x, const std::array<C, N>& c) {
   }
 }
 
-// The same polynomial as a tree, for a shorter chain of operations: (c[3]·x + c[2])·x² +
-// (c[1]·x + c[0]), and so on with x⁴ between groups of four.
+// c[1]·x + c[0], c[3]·x + c[2] and so on: the coefficients of the same polynomial in x².
+template <class V, class C, size_t N>
+constexpr std::array<V, (N + 1) / 2> linear_pairs(V x, const std::array<C, N>& c) {
+  std::array<V, (N + 1) / 2> pairs;
+#pragma unroll
+  for (size_t k = 0; k < N; k += 2) pairs[k / 2] = k + 1 < N ? c[k + 1] * x + c[k] : V(c[k]);
+  return pairs;
+}
+
+// Horner's rule in x² over those pairs, which halves the chain of operations.
+template <class V, class C, size_t N>
+constexpr V horner_in_pairs(V x, const std::array<C, N>& c) {
+  return horner(x * x, linear_pairs(x, c));
+}
+
+// Pairs of pairs and so on, as a tree. Up to four coefficients it is the same.
 template <class V, class C, size_t N>
 constexpr V estrin(V x, const std::array<C, N>& c) {
   if constexpr (N <= 2) {
     return horner(x, c);
   } else {
-    std::array<V, (N + 1) / 2> pairs;
-#pragma unroll
-    for (size_t k = 0; k < N; k += 2) pairs[k / 2] = k + 1 < N ? c[k + 1] * x + c[k] : V(c[k]);
-    return estrin(x * x, pairs);
+    return estrin(x * x, linear_pairs(x, c));
   }
 }
 
