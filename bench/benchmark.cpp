@@ -1,9 +1,13 @@
 // Times every export, and its family's scalar baseline just before it. A row is named
-// family/variant/width or family/scalar, so --benchmark_filter='^exp/' picks a family.
+// family/variant/width or family/scalar, so --benchmark_filter='^exp/' picks a family. With
+// --table=FILE the times are also written as a Markdown table.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
+#include <deque>
+#include <fstream>
+#include <iomanip>
+#include <map>
 
 #include "support/batch.h"
 #include "support/profile.h"
@@ -14,15 +18,9 @@ namespace {
 // A multiple of every width: too many to learn the branches of, and few enough to stay in cache.
 constexpr size_t lane_count = 3072;
 
-using Clock = std::chrono::steady_clock;
-
-std::vector<Arguments> draw(const Family& family, const Inputs& inputs) {
-  Random random;
-  return inputs.draw(family, lane_count, random);
-}
-
 // Nanoseconds per element in the fastest pass, which is the one least disturbed by other work.
 double time_per_element(benchmark::State& state, const std::function<void()>& pass) {
+  using Clock = std::chrono::steady_clock;
   auto fastest = Clock::duration::max();
   for ([[maybe_unused]] const auto iteration : state) {
     const auto start = Clock::now();
@@ -34,42 +32,91 @@ double time_per_element(benchmark::State& state, const std::function<void()>& pa
   return time;
 }
 
-void register_rows(const std::string& prefix, const Family& family, const Inputs& inputs) {
-  const auto scalar_time = std::make_shared<double>(0);
-  benchmark::RegisterBenchmark(
-      (prefix + "/scalar").c_str(), [&, scalar_time](benchmark::State& state) {
-        const std::vector<Arguments> lanes = draw(family, inputs);
-        std::vector<Results> results(lane_count);
-        const ScalarLoop& loop = profile_of(family.name).scalar;
-        *scalar_time = time_per_element(state, [&] { loop(lanes, results); });
-      });
+std::string name_of(Variant variant) {
+  return std::string(variant == standard ? "default" : suffix(variant).substr(1));
+}
 
-  for (const Variant variant : family.variants) {
-    const std::string variant_name(variant == standard ? "default" : suffix(variant).substr(1));
-    for (const int width : exports::widths) {
-      const Export entry = {&family, variant, width};
-      const std::string name = prefix + '/' + variant_name + '/' + std::to_string(width);
-      benchmark::RegisterBenchmark(name.c_str(), [&, entry, scalar_time](benchmark::State& state) {
-        Batch batch(entry, lane_count);
-        batch.load(draw(family, inputs));
-        const double time = time_per_element(state, [&] { batch.run(); });
-        if (*scalar_time > 0) state.counters["speedup"] = *scalar_time / time;
-      });
+// A family on one set of inputs: its rows, and the times they gave.
+class Comparison {
+ public:
+  Comparison(std::string name, const Family& family, const Inputs& inputs)
+      : name_(std::move(name)), family_(family), inputs_(inputs) {
+    benchmark::RegisterBenchmark((name_ + "/scalar").c_str(),
+                                 [this](benchmark::State& state) { time_scalar(state); });
+    for (const Variant variant : family.variants) {
+      for (const int width : exports::widths) {
+        const std::string row = name_ + '/' + name_of(variant) + '/' + std::to_string(width);
+        const Export entry = {&family, variant, width};
+        benchmark::RegisterBenchmark(
+            row.c_str(), [this, entry](benchmark::State& state) { time_export(state, entry); });
+      }
     }
   }
+
+  void write_rows(std::ostream& table) {
+    for (auto& [variant, by_width] : times_) {
+      table << "| `" << name_ << "` | " << name_of(variant) << " | " << std::setprecision(2)
+            << scalar_time_;
+      for (const int width : exports::widths) table << " | " << by_width[width];
+      table << " | " << scalar_time_ / by_width[full_width(family_)] << " |\n";
+    }
+  }
+
+ private:
+  std::vector<Arguments> lanes() const {
+    Random random;
+    return inputs_.draw(family_, lane_count, random);
+  }
+
+  void time_scalar(benchmark::State& state) {
+    const std::vector<Arguments> arguments = lanes();
+    std::vector<Results> results(lane_count);
+    const ScalarLoop& loop = profile_of(family_.name).scalar;
+    scalar_time_ = time_per_element(state, [&] { loop(arguments, results); });
+  }
+
+  void time_export(benchmark::State& state, const Export& entry) {
+    Batch batch(entry, lane_count);
+    batch.load(lanes());
+    const double time = time_per_element(state, [&] { batch.run(); });
+    times_[entry.variant][entry.width] = time;
+    if (scalar_time_ > 0) state.counters["speedup"] = scalar_time_ / time;
+  }
+
+  std::string name_;
+  const Family& family_;
+  const Inputs& inputs_;
+  double scalar_time_ = 0;
+  std::map<Variant, std::map<int, double>> times_;
+};
+
+std::deque<Comparison> register_comparisons() {
+  std::vector<std::string> names;
+  for (const Family& family : exports::families()) names.push_back(family.name);
+  std::ranges::sort(names);
+
+  std::deque<Comparison> comparisons;  // a deque never moves them, and their rows point at them
+  for (const std::string& name : names) {
+    const Profile& profile = profile_of(name);
+    comparisons.emplace_back(name, family_named(name), profile.working);
+    if (profile.large)
+      comparisons.emplace_back(name + "/large", family_named(name), *profile.large);
+  }
+  return comparisons;
 }
 
 }  // namespace
 }  // namespace korvex::test
 
 int main(int argc, char** argv) {
-  using namespace korvex::test;
-  for (const Family& family : korvex::exports::families()) {
-    const Profile& profile = profile_of(family.name);
-    register_rows(family.name, family, profile.working);
-    if (profile.large) register_rows(family.name + "/large", family, *profile.large);
-  }
+  auto comparisons = korvex::test::register_comparisons();
   benchmark::Initialize(&argc, argv);
+  std::ofstream table;
+  if (const std::string option = "--table="; std::string(argv[argc - 1]).starts_with(option)) {
+    table.open(argv[--argc] + option.size());
+  }
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
   benchmark::RunSpecifiedBenchmarks();
+  for (auto& comparison : comparisons) comparison.write_rows(table << std::fixed);
 }

@@ -1,45 +1,16 @@
 #include "support/accuracy.h"
 
-#include <cmath>
-#include <limits>
 #include <sstream>
 
 #include "support/batch.h"
 
 namespace korvex::test {
-namespace {
-
-constexpr double wrong = std::numeric_limits<double>::infinity();
-
-template <class T>
-double floating_error(Measure measure, T result, const Real& exact) {
-  using Limits = std::numeric_limits<T>;
-  const T nearest = sizeof(T) == 4 ? exact.toFloat() : exact.toDouble();
-  if (std::isnan(nearest) || std::isnan(result)) {
-    return std::isnan(nearest) == std::isnan(result) ? 0 : wrong;
-  }
-  if (result == 0 && nearest == 0 && std::signbit(result) != std::signbit(nearest)) return wrong;
-  if (result == nearest && (measure == Measure::exact || std::isinf(result))) return 0;
-  if (measure == Measure::exact || isinf(exact)) return wrong;
-
-  // Beside a finite number, an infinity counts as the power of two after the largest one.
-  const Real value = std::isinf(result)
-                         ? ldexp(Real(std::copysign(1.0, result)), Limits::max_exponent)
-                         : Real(result);
-  const Real difference = abs(value - exact);
-  const Real scale = max(abs(exact), Real(Limits::min()));
-  if (measure == Measure::absolute) return difference.toDouble();
-  if (measure == Measure::relative) return (difference / scale).toDouble();
-  const auto exponent = std::min<mp_exp_t>(mpfr_get_exp(scale.mpfr_srcptr()), Limits::max_exponent);
-  return ldexp(difference, Limits::digits - exponent).toDouble();
-}
-
-}  // namespace
 
 double error_of(Measure measure, Type type, uint64_t result, const Real& exact) {
-  if (type == Type::f32) return floating_error(measure, value_of<float>(result), exact);
-  if (type == Type::f64) return floating_error(measure, value_of<double>(result), exact);
-  return decode(type, result) == exact.toLDouble() ? 0 : wrong;
+  const Number wide = exact.toLDouble();
+  if (type == Type::f32) return error_of(measure, value_of<float>(result), exact.toFloat(), wide);
+  if (type == Type::f64) return error_of(measure, value_of<double>(result), exact.toDouble(), wide);
+  return decode(type, result) == wide ? 0 : wrong;
 }
 
 bool Finding::covers(const Arguments& lane) const {
