@@ -21,11 +21,8 @@ Power from_table(uint64_t n, double p) {
 }
 
 Power power_of_e(double x) {
-  // (e^r − 1 − r) / r²
-  constexpr std::array series = {0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
-                                 0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
   const auto [r, n] = exp_table_reduction(x, exp_grid_64);
-  return from_table(n, horner(r, series) * r * r + r);
+  return from_table(n, horner(r, exp_series) * r * r + r);
 }
 
 Power power_of_2(double x) {

@@ -39,6 +39,10 @@ ExpReduction<V> exp2_table_reduction(V x) {
 inline constexpr ExpGrid<double> exp_grid_64 = {0x1.71547652b82fep+6,
                                                 {0x1.62e42fefap-7, 0x1.cf79abc9e3b3ap-46}};
 
+// (e^r − 1 − r) / r² on that grid, as the scalar routines have it.
+inline constexpr std::array exp_series = {0.5, 0x1.55555555548f8p-3, 0x1.5555555558fccp-5,
+                                          0x1.111123aaf20d3p-7, 0x1.6c16a1c2a3ffdp-10};
+
 // (2^r − 1) / r for |r| ≤ 1/128.
 inline constexpr std::array exp2_series = {0x1.62e42fefa39efp-1, 0x1.ebfbdff82a23ap-3,
                                            0x1.c6b08d7076268p-5, 0x1.3b2ad33f8b48bp-7,

@@ -21,11 +21,22 @@ auto pow2_high_part(B n) {
   return lookup(pow2_table<T, 128>, (low_word(n) & (Rows - 1)) * (128 / Rows)).hi;
 }
 
+// ⌊n/Rows⌋, in the place of the exponent field.
+template <size_t Rows, class V>
+Bits<V> exponent_step(Bits<V> n) {
+  return (n & ~Bits<V>(Rows - 1)) << (Format<V>::fraction_bits - std::countr_zero(Rows));
+}
+
 // v · 2^⌊n/Rows⌋, by adding to the exponent field. The result must be normal.
 template <size_t Rows, class V>
 V scale_by_pow2(V v, Bits<V> n) {
-  constexpr int shift = Format<V>::fraction_bits - std::countr_zero(Rows);
-  return from_bits(to_bits(v) + ((n & ~Bits<V>(Rows - 1)) << shift));
+  return from_bits(to_bits(v) + exponent_step<Rows, V>(n));
+}
+
+// v / 2^⌊n/Rows⌋, likewise.
+template <size_t Rows, class V>
+V divide_by_pow2(V v, Bits<V> n) {
+  return from_bits(to_bits(v) - exponent_step<Rows, V>(n));
 }
 
 // 2^(⌊n/Rows⌋ − bias), for an n that the shifter's offset has biased.

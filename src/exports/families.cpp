@@ -65,6 +65,7 @@ void add_math_functions(std::vector<Family>& list) {
   // invtrig/
 
   // hyperbolic/
+  add<T, T(T)>(list, {"cosh", "sinh", "tanh", "acosh", "asinh", "atanh"}, {native});
 
   // special/
 }
