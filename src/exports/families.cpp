@@ -70,6 +70,21 @@ void add_math_functions(std::vector<Family>& list) {
   // special/
 }
 
+// convert/, in one rounding mode. T is the floating type, at whichever end.
+template <class T>
+void add_conversions(std::vector<Family>& list, const std::string& mode) {
+  const auto add_both_ways = [&]<class I>(I, const std::string& integer) {
+    const std::string to_integer = "cvtfpto" + integer + mode;
+    add<T, I(T)>(list, {to_integer + "nosat", to_integer + "sat"});
+    add<T, T(I)>(list, {"cvt" + integer + "tofp" + mode});
+  };
+  add_both_ways(int32_t{}, "i32");
+  add_both_ways(uint32_t{}, "u32");
+  add_both_ways(int64_t{}, "i64");
+  add_both_ways(uint64_t{}, "u64");
+  if constexpr (std::same_as<T, double>) add<T, float(T)>(list, {"cvtfp64tofp32" + mode});
+}
+
 // At every width but 3, these family variants are further names of another family's default one.
 const std::map<std::string, std::string> shared_entry_points = {
     {"fma_rm", "fma"},
@@ -106,6 +121,10 @@ const std::vector<Family>& families() {
     std::vector<Family> list;
     add_math_functions<double>(list);
     add_math_functions<float>(list);
+    for (const char* mode : {"rte", "rtn", "rtp", "rtz"}) {
+      add_conversions<double>(list, mode);
+      add_conversions<float>(list, mode);
+    }
     return list;
   }();
   return all;

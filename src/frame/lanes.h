@@ -118,6 +118,12 @@ struct LaneTraits<Lanes<T, N>> {
 template <class V>
 using MaskOf = typename V::Truth;
 
+// Each lane shifted by a count of its own, which is taken modulo 64.
+template <int N>
+Lanes<uint64_t, N> shift_left(Lanes<uint64_t, N> x, Lanes<uint64_t, N> counts) {
+  return x.native << (counts & 63).native;
+}
+
 // The given lanes of a followed by b. An index of −1 leaves that lane unspecified.
 template <int... Index, class T, int N>
 Lanes<T, sizeof...(Index)> shuffle(Lanes<T, N> a, Lanes<T, N> b) {

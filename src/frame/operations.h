@@ -114,6 +114,12 @@ Mask<sizeof(T), N> is_infinite_or_nan(Lanes<T, N> x) {
   return binade(x) == Format<T>::infinity;
 }
 
+// The sign bit is set, as it is in −0 too.
+template <class T, int N>
+Mask<sizeof(T), N> is_negative(Lanes<T, N> x) {
+  return as_signed(to_bits(x)) < 0;
+}
+
 // x is zero, subnormal, infinite or a NaN.
 template <class T, int N>
 Mask<sizeof(T), N> is_not_normal(Lanes<T, N> x) {
