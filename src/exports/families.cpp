@@ -63,6 +63,8 @@ void add_math_functions(std::vector<Family>& list) {
   // sincos/
 
   // invtrig/
+  add<T, T(T)>(list, {"acos", "acospi", "asin", "asinpi", "atan", "atanpi"}, {native});
+  add<T, T(T, T)>(list, {"atan2", "atan2pi"}, {native});
 
   // hyperbolic/
   add<T, T(T)>(list, {"cosh", "sinh", "tanh", "acosh", "asinh", "atanh"}, {native});

@@ -43,4 +43,15 @@ constexpr HiLo<V> split_by_mask(V x) {
   return {hi, x - hi};
 }
 
+// a·b as the product of the high parts, which is exact if they are short enough, and the rest.
+template <class V>
+constexpr HiLo<V> split_product(HiLo<V> a, HiLo<V> b) {
+  return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi};
+}
+
+template <class V>
+constexpr V rounded(HiLo<V> x) {
+  return x.hi + x.lo;
+}
+
 }  // namespace korvex

@@ -18,6 +18,13 @@ constexpr V horner(V x, const std::array<C, N>& c) {
   }
 }
 
+// The same polynomial as two chains in x², side by side: odd·x + even. It starts at c[First].
+template <size_t First = 0, class V, class C, size_t N>
+constexpr V even_odd(V x, const std::array<C, N>& c) {
+  const V square = x * x;
+  return horner<First + 1, 2>(square, c) * x + horner<First, 2>(square, c);
+}
+
 // c[1]·x + c[0], c[3]·x + c[2] and so on: the coefficients of the same polynomial in x².
 template <class V, class C, size_t N>
 constexpr std::array<V, (N + 1) / 2> linear_pairs(V x, const std::array<C, N>& c) {
@@ -40,6 +47,18 @@ constexpr V estrin(V x, const std::array<C, N>& c) {
     return horner(x, c);
   } else {
     return estrin(x * x, linear_pairs(x, c));
+  }
+}
+
+// A tree for the high terms, then Horner's rule for the `Low` lowest, whose rounding matters most.
+template <size_t Low, class V, class C, size_t N>
+constexpr V estrin_then_horner(V x, const std::array<C, N>& c) {
+  if constexpr (Low == 0) {
+    return estrin(x, c);
+  } else {
+    std::array<C, N - 1> higher;
+    std::copy_n(c.begin() + 1, N - 1, higher.begin());
+    return estrin_then_horner<Low - 1>(x, higher) * x + c[0];
   }
 }
 
