@@ -55,6 +55,11 @@ void add_math_functions(std::vector<Family>& list) {
   // pow/
 
   // algebraic/
+  add<T, T(T, T)>(list, {"div"}, {half, native, rm});
+  add<T, T(T)>(list, {"inv"}, {half, native, rm});
+  add<T, T(T)>(list, {"sqrt", "rsqrt"}, {half, native});
+  add<T, T(T, T)>(list, {"hypot"}, {native});
+  add<T, T(T)>(list, {"cbrt", "rcbrt"}, {native});
 
   // trig/
 
@@ -70,6 +75,13 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"cosh", "sinh", "tanh", "acosh", "asinh", "atanh"}, {native});
 
   // special/
+}
+
+void add_integer_divisions(std::vector<Family>& list) {
+  add<int32_t, int32_t(int32_t, int32_t)>(list, {"idiv", "irem"});
+  add<uint32_t, uint32_t(uint32_t, uint32_t)>(list, {"udiv", "urem"});
+  add<int32_t, std::pair<int32_t, int32_t>(int32_t, int32_t)>(list, {"idivrem"});
+  add<uint32_t, std::pair<uint32_t, uint32_t>(uint32_t, uint32_t)>(list, {"udivrem"});
 }
 
 // convert/, in one rounding mode. T is the floating type, at whichever end.
@@ -123,6 +135,7 @@ const std::vector<Family>& families() {
     std::vector<Family> list;
     add_math_functions<double>(list);
     add_math_functions<float>(list);
+    add_integer_divisions(list);
     for (const char* mode : {"rte", "rtn", "rtp", "rtz"}) {
       add_conversions<double>(list, mode);
       add_conversions<float>(list, mode);

@@ -27,13 +27,19 @@ constexpr HiLo<V> fast_two_sum(V a, std::type_identity_t<V> b) {
   return {sum, (a - sum) + b};
 }
 
+// x exactly, with hi shorter by about log2(factor) bits.
+template <class V>
+constexpr HiLo<V> split_by_factor(V x, Element<V> factor) {
+  const V scaled = x * factor;
+  const V hi = scaled - (scaled - x);
+  return {hi, x - hi};
+}
+
 // x exactly, with hi rounded so that its `LowBits` lowest bits are zero.
 template <int LowBits, class V>
 constexpr HiLo<V> split(V x) {
   constexpr Element<V> factor = (uint64_t{1} << LowBits) + 1;
-  const V scaled = x * factor;
-  const V hi = scaled - (scaled - x);
-  return {hi, x - hi};
+  return split_by_factor(x, factor);
 }
 
 // x exactly, with hi cut toward zero so that its `LowBits` lowest bits are zero.
