@@ -62,6 +62,8 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"cbrt", "rcbrt"}, {native});
 
   // trig/
+  add<T, T(T)>(list, {"sin", "cos"}, {half, native, rm});
+  add<T, T(T)>(list, {"sinpi", "cospi"}, {native});
 
   // tan/
 
