@@ -66,6 +66,8 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"sinpi", "cospi"}, {native});
 
   // tan/
+  add<T, T(T)>(list, {"tan"}, {half, native, rm});
+  add<T, T(T)>(list, {"tanpi"}, {native});
 
   // sincos/
 

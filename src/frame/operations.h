@@ -57,6 +57,12 @@ V blend(MaskOf<V> mask, V where_true, V where_false) {
                                   std::bit_cast<F>(mask));
 }
 
+// `select` by the sign bit of a value, which is all that the instruction reads of a mask.
+template <Floating V>
+V select_by_sign(V sign, V where_negative, V where_positive) {
+  return blend(std::bit_cast<MaskOf<V>>(sign), where_negative, where_positive);
+}
+
 // x where the mask holds and +0 elsewhere: cheaper than `select`.
 template <class V, size_t Size>
 V only_where(Mask<Size, V::count> mask, V x) {
