@@ -70,6 +70,8 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"tanpi"}, {native});
 
   // sincos/
+  add<T, T(T, T*)>(list, {"sincos"}, {native, rm});
+  add<T, std::pair<T, T>(T)>(list, {"sincosreg"}, {native});
 
   // invtrig/
   add<T, T(T)>(list, {"acos", "acospi", "asin", "asinpi", "atan", "atanpi"}, {native});
