@@ -53,6 +53,9 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"log1p"}, {native});
 
   // pow/
+  add<T, T(T, T)>(list, {"pow"}, {native, rm});
+  add<T, T(T, T)>(list, {"powr"}, {half, native});
+  add<T, T(T, int32_t)>(list, {"pown", "rootn"}, {native});
 
   // algebraic/
   add<T, T(T, T)>(list, {"div"}, {half, native, rm});

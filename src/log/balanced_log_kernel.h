@@ -35,17 +35,20 @@ struct BalancedLog {
 };
 
 template <class V, class R>
-BalancedLog<V, R> balanced_terms(V x, V reciprocal, R r, const BalancedLogTable& table) {
-  const V bias = select(reciprocal > 724, V(1023), 1022);
-  return {convert<double>(biased_exponent(x)) - bias,
+BalancedLog<Like<double, V>, R> balanced_terms(V x, V reciprocal, R r,
+                                               const BalancedLogTable& table) {
+  const V bias = select(reciprocal > 724, V(Format<V>::bias), Format<V>::bias - 1);
+  return {convert<double>(convert<Element<V>>(biased_exponent(x)) - bias),
           row_of(table, recip_log_table.lowest_r, reciprocal), r};
 }
 
+// A `float` has the terms of the same number as a `double`, but is widened as late as can be.
 template <class V>
-BalancedLog<V> balanced_log_kernel(V x, const BalancedLogTable& table = balanced_log_table) {
+BalancedLog<Like<double, V>> balanced_log_kernel(
+    V x, const BalancedLogTable& table = balanced_log_table) {
   const V y = significand_in(x, recip_log_table.unit);
   const V reciprocal = rounded_reciprocal<recip_log_table>(y);
-  return balanced_terms(x, reciprocal, y * reciprocal - 1, table);
+  return balanced_terms(x, reciprocal, convert<double>(y) * convert<double>(reciprocal) - 1, table);
 }
 
 // For an argument in two parts, below 2^1013. r is r.hi + r.lo, not yet added.
@@ -57,11 +60,11 @@ BalancedLog<V, HiLo<V>> balanced_log_kernel(HiLo<V> x) {
                         balanced_log_table);
 }
 
-// ln x with a cubic for ln(1 + r). Relative error 1.4e−9.
-template <class V>
-V fast_log(V x) {
+// ln x with a polynomial of this degree for ln(1 + r). Relative error 1.4e−9 with the cubic.
+template <size_t Degree = 3, class V>
+Like<double, V> fast_log(V x) {
   const auto [k, table_log, r] = balanced_log_kernel(x);
-  const V p = horner(r, leading<2>(log_series)) * (r * r);
+  const auto p = horner(r, leading<Degree - 1>(log_series)) * (r * r);
   return ((r + p) + table_log) + k * std::numbers::ln2;
 }
 

@@ -1,7 +1,6 @@
 // log: ln x. The main paths cover the positive normal numbers.
 #include "frame/export.h"
 #include "log/balanced_log_kernel.h"
-#include "log/ln2_parts.h"
 #include "log/log_two_thirds_split.h"
 #include "log/special_cases.h"
 
@@ -48,17 +47,11 @@ struct Logf : LogfFamily {
 
   template <class V>
   static Flagged<V> main_path(V x) {
-    const auto [k, f] = log_two_thirds_split(x);
-    return {k * ln2_parts<float>.hi + (k * ln2_parts<float>.lo + log_one_plus(f, series)),
-            uncovered(x)};
+    return {accurate_split_logf(log_two_thirds_split(x), series), uncovered(x)};
   }
 };
 
 // The same with shorter polynomials. Worst error 3.9 ulp in `_half`, and 1,570 in `_native`.
-constexpr std::array half_logf_series = {-0.5f,          0x1.555dcep-2f, -0x1.000c3ap-2f,
-                                         0x1.95f702p-3f, -0x1.5126bp-3f, 0x1.5b70d6p-3f,
-                                         -0x1.36d444p-3f};
-
 template <const auto& Series>
 struct FastLogf : LogfFamily {
   template <class V>

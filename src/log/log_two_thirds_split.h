@@ -6,6 +6,7 @@
 #include "frame/hi_lo.h"
 #include "frame/operations.h"
 #include "frame/polynomial.h"
+#include "log/ln2_parts.h"
 
 namespace korvex {
 
@@ -49,6 +50,17 @@ template <class V>
 V split_logf(const TwoThirdsSplit<V>& x, const auto& series) {
   return x.k * std::numbers::ln2_v<float> + log_one_plus(x.f, series);
 }
+
+// The same with ln 2 in two parts.
+template <class V>
+V accurate_split_logf(const TwoThirdsSplit<V>& x, const auto& series) {
+  return x.k * ln2_parts<float>.hi + (x.k * ln2_parts<float>.lo + log_one_plus(x.f, series));
+}
+
+// The polynomial of the `_half` variant: absolute error 8.1e−8.
+inline constexpr std::array half_logf_series = {-0.5f,          0x1.555dcep-2f, -0x1.000c3ap-2f,
+                                                0x1.95f702p-3f, -0x1.5126bp-3f, 0x1.5b70d6p-3f,
+                                                -0x1.36d444p-3f};
 
 // The polynomial of the `_native` variants: absolute error 4e−5.
 inline constexpr std::array fast_logf_series = {-0.5f, 0x1.54e2cp-2f, -0x1.11d1fcp-2f,
