@@ -19,15 +19,6 @@ constexpr std::array<Pair, 3> cbrt_residue_table = {{
 #include "algebraic/generated/cbrt_residue.inc"
 }};
 
-// The same number with 26 bits in hi.
-Pair shortened(Pair x) {
-  const auto [hi, rest] = split<27>(x.hi);
-  return {hi, rest + x.lo};
-}
-
-// The high parts must be short enough for their product to be exact.
-Pair product(Pair x, Pair y) { return {x.hi * y.hi, (x.lo * y.lo + x.lo * y.hi) + x.hi * y.lo}; }
-
 // (1 − d)^(−2/3) − 1, for |d| ≤ 1/32.
 Pair correction(Pair d) {
   constexpr Pair two_thirds = {0x1.5555555555555p-1, 0x1.5555555555555p-55};
@@ -45,7 +36,7 @@ Pair correction(Pair d) {
                                  41273960.0 / 129140163};
   const double z = d.hi + d.lo;
   const auto [slope, error] = two_sum(two_thirds.hi, horner(z, series) * z);
-  return shortened(product(d, shortened({slope, error + two_thirds.lo})));
+  return in_halves(split_product(in_halves(Pair{slope, error + two_thirds.lo}), d));
 }
 
 // m^(1/3) = a · (1 − d)^(−2/3), where t is the seed, a = m·t² and d = 1 − m·t³.
@@ -53,9 +44,9 @@ Pair significand_root(double m, double t) {
   const auto [m_hi, m_lo] = split<43>(m);  // 10 bits, so that m_hi·t² has 26
   const double square = t * t;
   const Pair a = {m_hi * square, m_lo * square};
-  const Pair d = shortened({1.0 - t * a.hi, -(t * a.lo)});
-  const Pair increase = product(a, correction(d));
-  const Pair sum = shortened(two_sum(a.hi, increase.hi));
+  const Pair d = in_halves(Pair{1.0 - t * a.hi, -(t * a.lo)});
+  const Pair increase = split_product(correction(d), a);
+  const Pair sum = in_halves(two_sum(a.hi, increase.hi));
   return {sum.hi, (increase.lo + sum.lo) + a.lo};
 }
 
@@ -63,7 +54,7 @@ double finite_root(double x) {
   const auto reduced = root_reduction<3>(x);
   const double seed = cbrt_seed_table[reduced.interval<5>() % cbrt_seed_table.size()];
   const auto [hi, lo] =
-      product(cbrt_residue_table[reduced.residue], significand_root(reduced.m, seed));
+      split_product(significand_root(reduced.m, seed), cbrt_residue_table[reduced.residue]);
   return copy_sign((lo + hi) * power_of_two<double>(reduced.k), x);
 }
 

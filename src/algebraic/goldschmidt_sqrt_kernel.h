@@ -29,7 +29,7 @@ inline double goldschmidt_sqrt_kernel(double hi, double lo) {
 
   // A last correction by a − g², with the square exact and a as it was before the sum rounded it.
   const double scale = power_of_two<double>(-2 * reduced.k);
-  const auto [g_hi, g_lo] = split<27>(g);
+  const auto [g_hi, g_lo] = in_halves(g);
   const double residual = hi * scale - g_hi * g_hi - (2.0 * g_hi) * g_lo - g_lo * g_lo + lo * scale;
   return (g + h * residual) * power_of_two<double>(reduced.k);
 }

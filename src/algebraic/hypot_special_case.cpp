@@ -11,8 +11,8 @@ namespace {
 HiLo<double> sum_of_squares(double a, double b) {
   constexpr int comparable_binades = 6;
   const bool comparable = biased_exponent(a) - biased_exponent(b) <= comparable_binades;
-  const auto [a_hi, a_lo] = split<27>(a);
-  const auto [b_hi, b_lo] = comparable ? split<27>(b) : HiLo<double>{0, b};
+  const auto [a_hi, a_lo] = in_halves(a);
+  const auto [b_hi, b_lo] = comparable ? in_halves(b) : HiLo<double>{0, b};
   return {a_hi * a_hi + b_hi * b_hi, (a_lo * (a + a_hi) + b * b_lo) + b_hi * b_lo};
 }
 

@@ -39,7 +39,7 @@ struct Rsqrt : RsqrtFamily<double> {
   static Flagged<V> main_path(V x) {
     const V y = full_range_estimate(x);
     const V square = y * y;
-    const auto [hi, lo] = split_by_mask<27>(x);
+    const auto [hi, lo] = split_by_mask<low_half_bits<V>>(x);
     const V e = (1 - square * hi) - square * lo;
     return {horner(e, series) * e * y + y, outside(x, lowest, main_path_limit)};
   }

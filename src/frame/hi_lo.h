@@ -42,6 +42,22 @@ constexpr HiLo<V> split(V x) {
   return split_by_factor(x, factor);
 }
 
+// Without this many low bits, two numbers have an exact product.
+template <class V>
+constexpr int low_half_bits = by_precision<V>(27, 12);
+
+// x with a high part that short.
+template <class V>
+constexpr HiLo<V> in_halves(V x) {
+  return split<low_half_bits<V>>(x);
+}
+
+template <class V>
+constexpr HiLo<V> in_halves(HiLo<V> x) {
+  const auto [hi, rest] = in_halves(x.hi);
+  return {hi, rest + x.lo};
+}
+
 // x exactly, with hi cut toward zero so that its `LowBits` lowest bits are zero.
 template <int LowBits, class V>
 constexpr HiLo<V> split_by_mask(V x) {
@@ -49,7 +65,7 @@ constexpr HiLo<V> split_by_mask(V x) {
   return {hi, x - hi};
 }
 
-// a·b as the product of the high parts, which is exact if they are short enough, and the rest.
+// a·b as the product of the high parts, which is exact for factors `in_halves`, and the rest.
 template <class V>
 constexpr HiLo<V> split_product(HiLo<V> a, HiLo<V> b) {
   return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi};

@@ -31,7 +31,7 @@ struct Tanh : Unary<double> {
 
 // The cubic is evaluated in `double`. Worst error 1.03 ulp.
 struct Tanhf : Unary<float> {
-  [[maybe_unused]] static constexpr bool works_in_double = true;
+  static constexpr bool works_in_double = true;
   static constexpr float main_path_limit = 0x1.1p+127f;
   static constexpr auto special_case = tanhf_special_case;
 

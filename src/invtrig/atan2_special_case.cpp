@@ -15,20 +15,13 @@ namespace {
 
 using Pair = HiLo<double>;
 
-// ---- Arithmetic on pairs. One is short if hi has 26 bits, so that a product of two hi is exact.
-
-Pair shortened(double v) { return split<27>(v); }
-
-Pair shortened(Pair v) {
-  const auto [hi, lo] = shortened(v.hi);
-  return {hi, lo + v.lo};
-}
+// ---- Arithmetic on pairs. One is short if it is `in_halves`.
 
 Pair scaled(Pair v, double factor) { return {v.hi * factor, v.lo * factor}; }
 
 // Short, of a short d.
 Pair reciprocal(Pair d) {
-  const double r = shortened(1.0 / d.hi).hi;
+  const double r = in_halves(1.0 / d.hi).hi;
   const double e = (1.0 - d.hi * r) - d.lo * r;
   return {r, (e + 1.0) * e * r};
 }
@@ -41,10 +34,10 @@ Pair product(Pair a, Pair b) {
 
 // u + v·b as a short pair, for a b of few bits.
 Pair plus_multiple(double u, double v, double b) {
-  const Pair parts = scaled(shortened(v), b);
+  const Pair parts = scaled(in_halves(v), b);
   const Pair multiple = fast_two_sum(parts.hi, parts.lo);
   const Pair sum = two_sum(u, multiple.hi);
-  return shortened(Pair{sum.hi, multiple.lo + sum.lo});
+  return in_halves(Pair{sum.hi, multiple.lo + sum.lo});
 }
 
 // ---- The arctangent of y/x, for positive operands of moderate size
@@ -56,7 +49,7 @@ Pair small_arctangent(Pair t, double rounded_t) {
       -0x1.5555555555555p-2, 0x1.99999999991bbp-3, -0x1.2492492382a27p-3, 0x1.c71c6f9b157d3p-4,
       -0x1.745be69cca475p-4, 0x1.3ab7c1048afd1p-4, -0x1.029bd34239994p-4};
   const double t2 = rounded_t * rounded_t;
-  const Pair tail = split_product(shortened(horner(t2, series) * t2), t);
+  const Pair tail = split_product(in_halves(horner(t2, series) * t2), t);
   const Pair sum = two_sum(tail.hi, t.hi);
   return {sum.hi, tail.lo + (t.lo + sum.lo)};
 }
@@ -67,7 +60,7 @@ Pair reduced_arctangent(double y, double x) {
   constexpr double table_start = 0.125;
   const double q = y / x;
   if (q < table_start) {
-    return small_arctangent(shortened(product(shortened(y), reciprocal(shortened(x)))), q);
+    return small_arctangent(in_halves(product(in_halves(y), reciprocal(in_halves(x)))), q);
   }
 
   constexpr int bits_within_row = Format<double>::fraction_bits - 1;
@@ -78,7 +71,7 @@ Pair reduced_arctangent(double y, double x) {
   const Pair atan_b = atan_breakpoint_table[std::min(row, atan_breakpoint_table.size() - 1)];
 
   const Pair t = product(plus_multiple(y, x, -b), reciprocal(plus_multiple(x, y, b)));
-  const Pair atan_t = small_arctangent(shortened(t), t.hi);
+  const Pair atan_t = small_arctangent(in_halves(t), t.hi);
   const Pair sum = two_sum(atan_t.hi, atan_b.hi);
   return {sum.hi, (atan_t.lo + sum.lo) + atan_b.lo};
 }
@@ -136,20 +129,20 @@ double flat_angle_in_half_turns(double y, double x) {
   const bool tiny_y = y < 0x1p-969;
   const bool huge_x = x >= 0x1p994;
 
-  const Pair n = shortened(y * (tiny_y ? up : 1.0));
+  const Pair n = in_halves(y * (tiny_y ? up : 1.0));
   const Pair c = scaled(short_inverse_pi, tiny_y ? down : 1.0);
   const double last_scale = huge_x ? down : 1.0;
-  const Pair r = reciprocal(shortened(x * last_scale));
+  const Pair r = reciprocal(in_halves(x * last_scale));
 
   const bool tiny_result = product(n, r).hi * last_scale * c.hi < 0x1p-962;
-  const Pair q = shortened(product(n, scaled(r, tiny_result ? up : 1.0)));
+  const Pair q = in_halves(product(n, scaled(r, tiny_result ? up : 1.0)));
   return rounded(split_product(q, c)) * (tiny_result ? down : 1.0) * last_scale;
 }
 
 double angle_in_half_turns(double y, double x) {
   if (const auto bearing = plain_bearing(y, x)) return half_turns_of(*bearing);
   if (is_flat(y, x)) return flat_angle_in_half_turns(y, x);
-  const Pair angle = is_steep(y, x) ? steep_angle(y, x) : shortened(slanted_angle(y, x));
+  const Pair angle = is_steep(y, x) ? steep_angle(y, x) : in_halves(slanted_angle(y, x));
   return rounded(split_product(angle, short_inverse_pi));
 }
 

@@ -47,7 +47,7 @@ struct FastPow : PowFamily<double, Routine> {
 // The fast `double` kernel is accurate enough for a `float`, and the conversion back takes care of
 // overflow and of subnormal results. Worst error 0.92 ulp, and 1.34 in the routine.
 struct Powf : PowFamily<float, powf_special_case> {
-  [[maybe_unused]] static constexpr bool works_in_double = true;
+  static constexpr bool works_in_double = true;
   // Just above 150·ln 2. Only high words are compared: read as `float`s, they keep their order.
   static constexpr float log_limit = from_bits<uint32_t>(to_bits(0x1.9fe37p+6) >> 32);
 
@@ -65,7 +65,7 @@ struct Powrf : PowFamily<float, powrf_special_case> {
 
   template <class V>
   static Flagged<V> main_path(V x, V y) {
-    const auto [leading, rest] = split_product(compensated_logf(x), split<low_half_bits<V>>(y));
+    const auto [leading, rest] = split_product(compensated_logf(x), in_halves(y));
     const HiLo<V> z = fast_two_sum(leading, rest);
     return finish(compensated_expf(z), x, magnitude_exceeds(z.hi, log_limit));
   }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "exp/pow2_lanes.h"
+#include "pow/exponent_product.h"
 #include "pow/pow_lanes.h"
 #include "pow/pow_tables.h"
-#include "pow/split_product.h"
 
 namespace korvex {
 

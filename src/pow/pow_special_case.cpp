@@ -21,19 +21,14 @@ PowYClass pow_y_class(T y) {
 }
 
 template <class T>
-HiLo<T> halves(T x) {
-  return split<low_half_bits<T>>(x);
-}
-
-template <class T>
 HiLo<T> times(T y, HiLo<T> y_halves, HiLo<T> log) {
-  return split_product(y, y_halves, halves(log.hi), log.lo);
+  return split_product(y, y_halves, in_halves(log.hi), log.lo);
 }
 
 // The same with the middle terms moved into hi, which keeps the exponential's argument smaller.
 HiLo<float> times_normalized(float y, HiLo<float> log) {
-  const HiLo<float> a = halves(y);
-  const HiLo<float> b = halves(log.hi);
+  const HiLo<float> a = in_halves(y);
+  const HiLo<float> b = in_halves(log.hi);
   const auto [hi, lo] = fast_two_sum(a.hi * b.hi, a.hi * b.lo + a.lo * b.hi);
   return {hi, y * log.lo + (lo + a.lo * b.lo)};
 }
@@ -72,7 +67,7 @@ template <class T>
 Status integer_power(T x, int32_t n, T& result) {
   const T y = static_cast<T>(n);
   const auto times_n = [=](HiLo<T> log) {
-    const auto [hi, lo] = halves(y);
+    const auto [hi, lo] = in_halves(y);
     const T rounded_away = static_cast<T>(n - static_cast<int64_t>(y));  // y can be 2^31
     return times(y, {hi, lo + rounded_away}, log);
   };
@@ -92,7 +87,7 @@ Status unsigned_power(T x, T y, T& result) {
   if (is_zero(y)) return deliver(result, log_is_infinite ? invalid<T>() : T{1});
   if (log_is_infinite || is_infinite(y)) return deliver(result, limit_of_power(x, y));
 
-  const auto times_y = [=](HiLo<T> log) { return times(y, halves(y), log); };
+  const auto times_y = [=](HiLo<T> log) { return times(y, in_halves(y), log); };
   const auto [magnitude, status] = scalar_power<SubnormalSum::after_scaling>(x, y, times_y);
   return deliver(result, magnitude, status);
 }
@@ -118,7 +113,7 @@ T nth_root(T x, int32_t n) {
 // Operands are quieted where a signalling NaN is to raise invalid even if the result is 1.
 
 Status pow_special_case(const double& x, const double& y, double& result) {
-  const auto times_y = [=](HiLo<double> log) { return times(y, halves(y), log); };
+  const auto times_y = [=](HiLo<double> log) { return times(y, in_halves(y), log); };
   return signed_power(quieted(x), quieted(y), pow_y_class(y), times_y, result);
 }
 

@@ -6,8 +6,8 @@
 
 #include "frame/polynomial.h"
 #include "frame/routine.h"
+#include "pow/exponent_product.h"
 #include "pow/pow_tables.h"
-#include "pow/split_product.h"
 
 namespace korvex {
 namespace detail {
@@ -30,8 +30,8 @@ inline HiLo<float> sum_of_logs(float k, RecipTriple<float> a, RecipTriple<float>
 // a·b − product, where the product is nearly a·b.
 template <class T>
 T product_error(T a, T b, T product) {
-  const auto [a_hi, a_lo] = split<low_half_bits<T>>(a);
-  const auto [b_hi, b_lo] = split<low_half_bits<T>>(b);
+  const auto [a_hi, a_lo] = in_halves(a);
+  const auto [b_hi, b_lo] = in_halves(b);
   return (((a_hi * b_hi - product) + a_lo * b_hi) + a_hi * b_lo) + a_lo * b_lo;
 }
 

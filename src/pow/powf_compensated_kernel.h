@@ -6,9 +6,9 @@
 
 #include "exp/pow2_lanes.h"
 #include "log/ln2_parts.h"
+#include "pow/exponent_product.h"
 #include "pow/pow_lanes.h"
 #include "pow/pow_tables.h"
-#include "pow/split_product.h"
 
 namespace korvex {
 namespace detail {

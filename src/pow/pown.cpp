@@ -51,17 +51,17 @@ struct Pownf : PownFamily<float> {
 
   // n can have more bits than a `float`: those that the conversion rounds away join the low half.
   template <class V>
-  static HiLo<V> in_halves(Ints<V> n) {
+  static HiLo<V> exponent_in_halves(Ints<V> n) {
     constexpr int32_t low_byte = 0xff;
     const auto [y, rounded_away] =
         fast_two_sum(convert<float>(n & ~low_byte), convert<float>(n & low_byte));
-    const auto [hi, lo] = split<low_half_bits<V>>(y);
+    const auto [hi, lo] = in_halves(y);
     return {hi, lo + rounded_away};
   }
 
   template <class V>
   static Flagged<V> main_path(V x, Ints<V> n) {
-    const HiLo<V> z = split_product(short_compensated_logf(abs(x)), in_halves<V>(n));
+    const HiLo<V> z = split_product(short_compensated_logf(abs(x)), exponent_in_halves<V>(n));
     const auto [r, k] = compensated_expf_reduction(z);
     const V power = scale_by_pow2<1>(select(z.hi == 0, 1, horner(r, series)), k);
     return finish(power, x, n, magnitude_exceeds(z.hi, log_limit));

@@ -32,7 +32,7 @@ ScalarPower<T> scale_below_normal(HiLo<T> p, int k, int lost_bits) {
   const T scale = power_of_two<T>(k + headroom);
   if (lost_bits > guard_bits) return {(p.hi * scale) * down + zero, Status::underflow};
 
-  const HiLo<T> halves = split<low_half_bits<T>>(p.hi);
+  const HiLo<T> halves = in_halves(p.hi);
   const T leading = halves.hi * scale;
   const T rest = (p.lo + halves.lo) * scale;
   if (Sum == SubnormalSum::before_scaling) return {(leading + rest) * down + zero};

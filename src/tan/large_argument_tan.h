@@ -27,7 +27,7 @@ TanGridAngle<V> tan_grid_angle(V x) {
 template <class V>
 V reciprocal_to_fourth_order(V d) {
   const V y = reciprocal_estimate(d);
-  const auto [hi, lo] = split_by_mask<27>(d);
+  const auto [hi, lo] = split_by_mask<low_half_bits<V>>(d);
   const V e = (1 - hi * y) - lo * y;
   const V e2 = e * e;
   return (y * e2 + y) * (e2 + e) + y;

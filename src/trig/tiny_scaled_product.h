@@ -14,7 +14,7 @@ inline constexpr HiLo<double> short_inverse_pi = {0x1.45f307p-2, -0x1.1b1bbead60
 inline double tiny_scaled_product(double x, HiLo<double> c) {
   const double a = abs(x);
   const double scaled = (1.0 + a) * a * 0x1p82;
-  return copy_sign(rounded(split_product(split<27>(scaled), c)) * 0x1p-82, x);
+  return copy_sign(rounded(split_product(in_halves(scaled), c)) * 0x1p-82, x);
 }
 
 }  // namespace korvex

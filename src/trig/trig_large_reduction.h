@@ -77,7 +77,7 @@ HiLo<V> turns_to_radians(HiLo<V> turns) {
   constexpr HiLo<T> two_pi = by_precision<T>(HiLo<double>{0x1.921fb54p+2, 0x1.10b4611a62633p-28},
                                              HiLo<float>{0x1.922p+2f, -0x1.2aeef4p-16f});
 
-  const auto [head, rest] = split_by_mask<by_precision<T>(27, 12)>(turns.hi);
+  const auto [head, rest] = split_by_mask<low_half_bits<T>>(turns.hi);
   const V low =
       (rest * two_pi.hi + head * two_pi.lo) + (turns.lo * rounded_two_pi + rest * two_pi.lo);
   return fast_two_sum(head * two_pi.hi, low);

@@ -6,10 +6,6 @@
 
 namespace korvex {
 
-// Without this many low bits, two numbers have an exact product.
-template <class V>
-constexpr int low_half_bits = by_precision<V>(27, 12);
-
 // y·log, where y is given both whole and in halves, and so is the high part of log.
 template <class V>
 HiLo<V> split_product(V y, HiLo<V> y_halves, HiLo<V> log_halves, V log_lo) {
@@ -21,7 +17,7 @@ HiLo<V> split_product(V y, HiLo<V> y_halves, HiLo<V> log_halves, V log_lo) {
 template <class V>
 HiLo<V> split_reciprocal(V n, V quotient) {
   constexpr Element<V> one = 1;
-  const V hi = split<low_half_bits<V>>(quotient).hi;
+  const V hi = in_halves(quotient).hi;
   const V d = one - n * hi;
   return {hi, ((one + d) * d) * hi};
 }
