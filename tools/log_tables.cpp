@@ -1,6 +1,7 @@
 // The tables of src/log/.
 #include <array>
 
+#include "recip256.h"
 #include "table.h"
 
 namespace korvex::tools {
@@ -104,7 +105,7 @@ std::vector<Table> recip256_tables() {
   Table seeds = {"recip256", "1 / (1 + (j + 1/2)/256), to a multiple of 2^−11"};
   Table logs = {"recip256_log2", "−log2 of each seed = hi + lo, with hi cut to 21 bits"};
   for (int j = 0; j < 256; ++j) {
-    const Real seed = round_to_grid(1 / (1 + (j + Real(0.5)) / 256), -11);
+    const Real seed = recip256_seed(j);
     const Real hi = round_to_bits(-log2(seed), 21, MPFR_RNDZ);
     seeds.rows.push_back({round_to<float>(seed)});
     logs.rows.push_back({round_to<double>(hi), round_to<double>(-log2(seed) - hi)});

@@ -84,6 +84,9 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T)>(list, {"cosh", "sinh", "tanh", "acosh", "asinh", "atanh"}, {native});
 
   // special/
+  add<T, T(T)>(list, {"erf", "erfc"}, {native});
+  add<T, T(T)>(list, {"tgamma", "lgamma"});
+  add<T, T(T, int32_t*)>(list, {"lgammar"});
 }
 
 void add_integer_divisions(std::vector<Family>& list) {

@@ -65,6 +65,13 @@ constexpr HiLo<V> split_by_mask(V x) {
   return {hi, x - hi};
 }
 
+// x exactly, with hi rounded to the last place of a much larger number.
+template <class V>
+constexpr HiLo<V> split_by_shifter(V x, std::type_identity_t<V> shifter) {
+  const V hi = (x + shifter) - shifter;
+  return {hi, x - hi};
+}
+
 // a·b as the product of the high parts, which is exact for factors `in_halves`, and the rest.
 template <class V>
 constexpr HiLo<V> split_product(HiLo<V> a, HiLo<V> b) {
