@@ -12,15 +12,14 @@ namespace {
 // A zero divisor and the one overflow have fixed results.
 template <class T>
 std::pair<Real, Real> exact_division(const Real& a, const Real& b) {
-  using Limits = std::numeric_limits<T>;
-  if (iszero(b)) return {Limits::min(), a};
+  if (iszero(b)) return {Limits<T>::min(), a};
   const Real q = trunc(a / b);
-  return {q > Limits::max() ? Real(Limits::min()) : q, a - q * b};
+  return {q > Limits<T>::max() ? Real(Limits<T>::min()) : q, a - q * b};
 }
 
 template <class T>
 Profile integer_division(const char* family, const Oracle& exact, const ScalarLoop& scalar) {
-  const Number most = std::numeric_limits<T>::max();
+  const Number most = Limits<T>::max();
   const Draw size = log_uniform(1, most);
   const Draw any = std::is_signed_v<T> ? either_sign(size) : size;
   // A quotient is hardest to truncate where it is whole, or nearly so.
@@ -83,6 +82,9 @@ TEST(IntegerDivision, IsExactInEveryRoundingMode) {
 // What the processor promises of its estimates, and a few roundings.
 constexpr Tolerance estimated = relative(1.5 * 0x1p-12 + 0x1p-22);
 
+// What one step leaves of the poorest estimate allowed. A good one gives half of that.
+constexpr Tolerance one_newton_step = ulps(5.5);
+
 // rsqrt's residual is exact only with an estimate as short as a processor's. An emulator's isn't.
 Tolerance rsqrt_tolerance() {
   const float estimate = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(3)));
@@ -96,14 +98,13 @@ template <class T>
 Profile algebraic(const char* function, const Oracle& exact, const ScalarLoop& scalar,
                   const Inputs& working, const std::vector<Bound>& bounds,
                   const char* opencl_bound) {
-  using Limits = std::numeric_limits<T>;
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,
           .working = working,
-          .also = {uniform(1, 8), log_uniform(Limits::denorm_min(), 0x1p60 * Limits::min()),
-                   log_uniform(Limits::max() / 16, Limits::max())},
-          .landmarks = {Limits::min(), 1, Limits::max() / 4},
+          .also = {uniform(1, 8), log_uniform(Limits<T>::denorm_min(), 0x1p60 * Limits<T>::min()),
+                   log_uniform(Limits<T>::max() / 16, Limits<T>::max())},
+          .landmarks = {Limits<T>::min(), 1, Limits<T>::max() / 4},
           .bounds = bounds,
           .opencl_bound = opencl_bound};
 }
@@ -140,7 +141,7 @@ const Profiles profiles = {
         {{{standard}, rsqrt_tolerance()}, {{half, native}, relative(3.5e-11)}}, "2 ulp"),
     algebraic<float>(
         "rsqrt", &exact_rsqrt, [](float x) { return 1 / std::sqrt(x); }, moderate,
-        {{{standard}, ulps(1)}, {{half, native}, ulps(2.7)}}, "2 ulp"),
+        {{{standard}, ulps(1)}, {{half, native}, one_newton_step}}, "2 ulp"),
     algebraic<double>(
         "hypot", mpfr_hypot, [](double x, double y) { return std::hypot(x, y); },
         either_sign(moderate), {{{standard}, ulps(2.3)}, {{native}, relative(1.3e-10)}}, "4 ulp"),

@@ -1,16 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "support/batch.h"
 #include "support/cases.h"
-#include "support/library.h"
 
 namespace korvex::test {
 namespace {
-
-template <class T>
-using Limits = std::numeric_limits<T>;
 
 // In the order of `Direction`.
 constexpr std::array mode_names = {"rte", "rtn", "rtp", "rtz"};
@@ -159,17 +154,6 @@ void expect_rows(const std::vector<std::string>& names, const std::vector<Row>& 
       }
     }
   }
-}
-
-TEST(Conversions, HaveSixHundredNamesOn585EntryPoints) {
-  std::multiset<uint32_t> addresses;
-  for (const Export& entry : exports::all_exports()) {
-    if (entry.family->name.starts_with("cvt"))
-      addresses.insert(Library::get().address_of(entry.name()));
-  }
-  EXPECT_EQ(addresses.size(), 600);
-  EXPECT_EQ(std::set(addresses.begin(), addresses.end()).size(), 585);
-  EXPECT_EQ(addresses.count(Library::get().address_of("__korvex_cvti32tofprtz4")), 4);
 }
 
 // Which also shows that the benchmark compares like with like.

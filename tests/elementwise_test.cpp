@@ -77,16 +77,16 @@ std::pair<Real, Real> exact_fract(const Real& x) {
 
 template <class T>
 std::vector<Profile> profiles() {
-  using Limits = std::numeric_limits<T>;
-  using Payload = std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>;
   const auto name = family_name<T>;
   const Draw ordinary = uniform(-1000, 1000);
   const Draw divisors = either_sign(uniform(1, 100));
   const Draw halves = multiples(0.5, -1000, 1000);
   const Draw tiny =
-      either_sign(log_uniform(Limits::denorm_min(), Limits::min() / Limits::epsilon()));
-  const Draw huge = either_sign(log_uniform(Limits::max() * Limits::epsilon(), Limits::max()));
-  const Draw fractional = either_sign(log_uniform(Limits::epsilon() / 8, 8 / Limits::epsilon()));
+      either_sign(log_uniform(Limits<T>::denorm_min(), Limits<T>::min() / Limits<T>::epsilon()));
+  const Draw huge =
+      either_sign(log_uniform(Limits<T>::max() * Limits<T>::epsilon(), Limits<T>::max()));
+  const Draw fractional =
+      either_sign(log_uniform(Limits<T>::epsilon() / 8, 8 / Limits<T>::epsilon()));
 
   const auto unary = [&](const char* function, const Oracle& exact, const ScalarLoop& scalar) {
     return Profile{name(function), exact, scalar, ordinary, {halves, fractional, tiny, huge}};
@@ -115,7 +115,8 @@ std::vector<Profile> profiles() {
       return std::array<Number, 3>{a, b, -a * b};
     });
   };
-  const Draw short_factors = integers(1, 4 / std::sqrt(Limits::epsilon()));  // their products tie
+  const Draw short_factors =
+      integers(1, 4 / std::sqrt(Limits<T>::epsilon()));  // their products tie
   const Draw small = uniform(-2, 2);
 
   return {
@@ -141,7 +142,7 @@ std::vector<Profile> profiles() {
       unary("fract", exact_fract<T>,
             [](T x) {
               const T floor = std::floor(x);
-              return std::pair{std::min(x - floor, 1 - Limits::epsilon() / 2), floor};
+              return std::pair{std::min(x - floor, 1 - Limits<T>::epsilon() / 2), floor};
             }),
       binary("copysign", mpfr_copysign, [](T x, T y) { return std::copysign(x, y); }),
       binary("fdim", mpfr_dim, [](T x, T y) { return std::fdim(x, y); }),
@@ -165,7 +166,9 @@ std::vector<Profile> profiles() {
       {.family = name("nan"),
        .exact = [](const Real&) { return Real().setNan(); },
        .scalar =
-           [](Payload payload) { return value_of<T>(payload | pattern_of(Limits::quiet_NaN())); },
+           [](Bits<T> payload) {
+             return value_of<T>(payload | pattern_of(Limits<T>::quiet_NaN()));
+           },
        .working = integers(0, 1000)},
       {.family = name("ldexp"),
        .exact = [](const Real& x, const Real& n) { return ldexp(x, n.toLong()); },
@@ -173,7 +176,7 @@ std::vector<Profile> profiles() {
        .working = {ordinary, integers(-50, 50)},
        .also = {{tiny, integers(-60, 60)},
                 {huge, integers(-60, 60)},
-                {fractional, integers(-2 * Limits::max_exponent, 2 * Limits::max_exponent)}}},
+                {fractional, integers(-2 * Limits<T>::max_exponent, 2 * Limits<T>::max_exponent)}}},
       {.family = name("fma"),
        .exact = exact_fma,
        .scalar = [](T x, T y, T z) { return std::fma(x, y, z); },

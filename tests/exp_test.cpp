@@ -11,10 +11,9 @@ namespace {
 template <class T>
 Profile exponential(const char* function, const Oracle& exact, const ScalarLoop& scalar,
                     Number log2_base, const std::vector<Bound>& bounds) {
-  using Limits = std::numeric_limits<T>;
-  const Number normal = (1 - Limits::min_exponent) / log2_base;
-  const Number overflow = Limits::max_exponent / log2_base;
-  const Number zero = (1 - Limits::min_exponent + Limits::digits) / log2_base;
+  const Number normal = (1 - Limits<T>::min_exponent) / log2_base;
+  const Number overflow = Limits<T>::max_exponent / log2_base;
+  const Number zero = (1 - Limits<T>::min_exponent + Limits<T>::digits) / log2_base;
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,

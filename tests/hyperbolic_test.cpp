@@ -8,10 +8,9 @@ namespace {
 
 // The main paths of cosh and sinh end at the first of these, and the finite results at the second.
 template <class T>
-constexpr Number handover = std::same_as<T, double> ? 707.7001953125 : 87.3365326;
+constexpr Number handover = by_precision<T>(707.7001953125, 87.3365326);
 template <class T>
-constexpr Number overflow =
-    (std::numeric_limits<T>::max_exponent + 1) * std::numbers::ln2_v<Number>;
+constexpr Number overflow = (Limits<T>::max_exponent + 1) * std::numbers::ln2_v<Number>;
 
 template <class T>
 Profile cosh_or_sinh(const char* function, const Oracle& exact, const ScalarLoop& scalar,

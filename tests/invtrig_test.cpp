@@ -10,24 +10,24 @@ namespace {
 
 // Where the main paths of atanpi, atan2 and atan2pi end.
 template <class T>
-constexpr Number lowest_operand = sizeof(T) == 8 ? 0x1p-1020 : 0x1p-125;
+constexpr Number lowest_operand = by_precision<T>(0x1p-1020, 0x1p-125);
 template <class T>
-constexpr Number operand_limit = sizeof(T) == 8 ? 0x1p993 : 0x1p123;
+constexpr Number operand_limit = by_precision<T>(0x1p993, 0x1p123);
 
 template <class T>
 Draw tiny() {
-  return either_sign(log_uniform(std::numeric_limits<T>::denorm_min(), 0x1p60 * lowest_operand<T>));
+  return either_sign(log_uniform(Limits<T>::denorm_min(), 0x1p60 * lowest_operand<T>));
 }
 
 template <class T>
 Draw huge() {
-  return either_sign(log_uniform(0x1p-60 * operand_limit<T>, std::numeric_limits<T>::max()));
+  return either_sign(log_uniform(0x1p-60 * operand_limit<T>, Limits<T>::max()));
 }
 
 template <class T>
 Profile arcsine(const char* function, const Oracle& exact, const ScalarLoop& scalar, double bound,
                 const char* opencl_bound) {
-  const Tolerance fast = sizeof(T) == 8 ? relative(2.5e-9) : ulps(700);
+  const Tolerance fast = by_precision<T>(relative(2.5e-9), ulps(700));
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,
@@ -41,7 +41,7 @@ Profile arcsine(const char* function, const Oracle& exact, const ScalarLoop& sca
 
 template <class T>
 std::vector<Bound> arctangent_bounds(double bound) {
-  return {{{standard}, ulps(bound)}, {{native}, relative(sizeof(T) == 8 ? 2.5e-9 : 2.3e-4)}};
+  return {{{standard}, ulps(bound)}, {{native}, relative(by_precision<T>(2.5e-9, 2.3e-4))}};
 }
 
 template <class T>
@@ -75,7 +75,7 @@ Profile angle_of_point(const char* function, const Oracle& exact, const ScalarLo
                        double bound) {
   const Draw moderate = either_sign(log_uniform(0x1p-60, 0x1p60));
   std::vector<Bound> bounds = arctangent_bounds<T>(bound);
-  bounds.push_back({{standard, native}, ulps(sizeof(T) == 8 ? 1 : 0.501), extreme_operand<T>()});
+  bounds.push_back({{standard, native}, ulps(by_precision<T>(1, 0.501)), extreme_operand<T>()});
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,
@@ -94,26 +94,26 @@ Profile angle_of_point(const char* function, const Oracle& exact, const ScalarLo
 template <class T>
 std::vector<Profile> profiles() {
   constexpr T pi = std::numbers::pi_v<T>;
-  const auto bound = [](double for_double, double for_float) {
-    return sizeof(T) == 8 ? for_double : for_float;
-  };
   return {
       arcsine<T>(
-          "acos", mpfr_acos, [](T x) { return std::acos(x); }, bound(2.3, 2.8), "4 ulp"),
+          "acos", mpfr_acos, [](T x) { return std::acos(x); }, by_precision<T>(2.3, 2.8), "4 ulp"),
       arcsine<T>(
-          "asin", mpfr_asin, [](T x) { return std::asin(x); }, bound(3.4, 3.9), "4 ulp"),
+          "asin", mpfr_asin, [](T x) { return std::asin(x); }, by_precision<T>(3.4, 3.9), "4 ulp"),
       arcsine<T>(
-          "acospi", mpfr_acospi, [](T x) { return std::acos(x) / pi; }, bound(2.7, 2.7), "5 ulp"),
+          "acospi", mpfr_acospi, [](T x) { return std::acos(x) / pi; }, by_precision<T>(2.7, 2.7),
+          "5 ulp"),
       arcsine<T>(
-          "asinpi", mpfr_asinpi, [](T x) { return std::asin(x) / pi; }, bound(3.2, 3.5), "5 ulp"),
+          "asinpi", mpfr_asinpi, [](T x) { return std::asin(x) / pi; }, by_precision<T>(3.2, 3.5),
+          "5 ulp"),
       arctangent<T>(
-          "atan", mpfr_atan, [](T x) { return std::atan(x); }, bound(2.9, 2.9)),
+          "atan", mpfr_atan, [](T x) { return std::atan(x); }, by_precision<T>(2.9, 2.9)),
       arctangent<T>(
-          "atanpi", mpfr_atanpi, [](T x) { return std::atan(x) / pi; }, bound(3.7, 4.1)),
+          "atanpi", mpfr_atanpi, [](T x) { return std::atan(x) / pi; }, by_precision<T>(3.7, 4.1)),
       angle_of_point<T>(
-          "atan2", mpfr_atan2, [](T y, T x) { return std::atan2(y, x); }, bound(3.9, 4)),
+          "atan2", mpfr_atan2, [](T y, T x) { return std::atan2(y, x); }, by_precision<T>(3.9, 4)),
       angle_of_point<T>(
-          "atan2pi", mpfr_atan2pi, [](T y, T x) { return std::atan2(y, x) / pi; }, bound(4.4, 3.6)),
+          "atan2pi", mpfr_atan2pi, [](T y, T x) { return std::atan2(y, x) / pi; },
+          by_precision<T>(4.4, 3.6)),
   };
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "exports/families.h"
@@ -17,6 +18,42 @@ TEST(LibraryFile, ExportsTheListedNamesInByteOrderFromOrdinalOne) {
   for (const auto& entry : exports::all_exports()) expected.push_back(entry.name());
   EXPECT_EQ(Library::get().names_by_ordinal(), expected);
   EXPECT_TRUE(std::ranges::is_sorted(expected));
+}
+
+TEST(LibraryFile, Has2328NamesOver248Families) {
+  const std::vector<std::string>& names = Library::get().names_by_ordinal();
+  EXPECT_EQ(exports::families().size(), 248);
+  ASSERT_EQ(names.size(), 1 + 2328);
+  EXPECT_EQ(std::vector(names.begin() + 1, names.begin() + 6),
+            (std::vector<std::string>{"__korvex_acos1", "__korvex_acos16", "__korvex_acos16_native",
+                                      "__korvex_acos1_native", "__korvex_acos2"}));
+  EXPECT_EQ(names[2328], "__korvex_urem8");
+}
+
+TEST(LibraryFile, SharesJustTheEntryPointsItShould) {
+  using Names = std::set<std::string>;
+  std::map<uint32_t, Names> entry_points;
+  for (const auto& entry : exports::all_exports()) {
+    entry_points[Library::get().address_of(entry.name())].insert(entry.name());
+  }
+  EXPECT_EQ(entry_points.size(), 2288);
+  std::set<Names> shared;
+  for (const auto& [address, names] : entry_points) {
+    if (names.size() > 1) shared.insert(names);
+  }
+
+  std::set<Names> expected;
+  for (const char* width : {"1", "2", "4", "8", "16"}) {
+    const auto name = [width](const std::string& family, const char* suffix = "") {
+      return "__korvex_" + family + width + suffix;
+    };
+    for (const char* family : {"divf", "fma", "fmaf"})
+      expected.insert(Names{name(family), name(family, "_rm")});
+    expected.insert({name("sqrt"), name("sqrt", "_half"), name("sqrt", "_native")});
+    expected.insert({name("cvti32tofprte"), name("cvti32tofprtn"), name("cvti32tofprtp"),
+                     name("cvti32tofprtz")});
+  }
+  EXPECT_EQ(shared, expected);
 }
 
 TEST(LibraryFile, IsAHardenedWindowsDllThatImportsAndWritesNothing) {

@@ -9,7 +9,6 @@ namespace {
 template <class T>
 Profile logarithm(const char* function, const Oracle& exact, const ScalarLoop& scalar,
                   const std::vector<Bound>& bounds, int offset = 0) {
-  using Limits = std::numeric_limits<T>;
   const Number one = 1 - offset;
   return {.family = family_name<T>(function),
           .exact = exact,
@@ -17,8 +16,8 @@ Profile logarithm(const char* function, const Oracle& exact, const ScalarLoop& s
           .working = log_uniform(1e-3, 1e6),
           .also = {uniform(one - 1, one + 3), uniform(one - 0.01, one + 0.01),
                    offset_from(one, either_sign(log_uniform(0x1p-60, 1))),
-                   log_uniform(Limits::denorm_min(), Limits::min()),
-                   log_uniform(Limits::max() / 0x1p14, Limits::max())},
+                   log_uniform(Limits<T>::denorm_min(), Limits<T>::min()),
+                   log_uniform(Limits<T>::max() / 0x1p14, Limits<T>::max())},
           .landmarks = {1, 2.0 / 3, 4.0 / 3, 1024 / 724.5, 0x1p-31, 0x1p-12},
           .bounds = bounds,
           .opencl_bound = offset == 0 ? "3 ulp" : "2 ulp"};

@@ -6,8 +6,8 @@
 namespace korvex::test {
 namespace {
 
-constexpr int32_t int_min = std::numeric_limits<int32_t>::min();
-constexpr int32_t int_max = std::numeric_limits<int32_t>::max();
+constexpr int32_t int_min = Limits<int32_t>::min();
+constexpr int32_t int_max = Limits<int32_t>::max();
 
 // Each base with the exponent that gives a power of the drawn log2.
 Inputs aimed(const Draw& base, const Draw& log2_power, bool integer_exponent) {
@@ -21,17 +21,16 @@ Inputs aimed(const Draw& base, const Draw& log2_power, bool integer_exponent) {
 
 template <class T>
 Draw any_magnitude() {
-  return log_uniform(std::numeric_limits<T>::denorm_min(), std::numeric_limits<T>::max());
+  return log_uniform(Limits<T>::denorm_min(), Limits<T>::max());
 }
 
 // Powers over the whole range and at its ends. Bases near 1 magnify the logarithm's error the most.
 template <class T>
 std::vector<Inputs> hard_powers(bool integer_exponent) {
-  using Limits = std::numeric_limits<T>;
-  const Number end = Limits::max_exponent;
+  const Number end = Limits<T>::max_exponent;
   const Draw anywhere = uniform(-end, end);
-  const Draw near_one = offset_from(1, either_sign(log_uniform(Limits::epsilon(), 0.05)));
-  const Draw ends = either_sign(uniform(0.96 * end, end + Limits::digits + 2));
+  const Draw near_one = offset_from(1, either_sign(log_uniform(Limits<T>::epsilon(), 0.05)));
+  const Draw ends = either_sign(uniform(0.96 * end, end + Limits<T>::digits + 2));
   return {aimed(any_magnitude<T>(), anywhere, integer_exponent),
           aimed(uniform(0.5, 2), anywhere, integer_exponent),
           aimed(near_one, anywhere, integer_exponent),
@@ -79,9 +78,8 @@ Real exact_root(const Real& x, const Real& n) {
 template <class T>
 Profile nth_root(const std::vector<Bound>& bounds) {
   const Draw any_base = either_sign(any_magnitude<T>());
-  const Draw near_largest =
-      log_uniform(std::numeric_limits<T>::max() / 8, std::numeric_limits<T>::max());
-  const Draw near_smallest = uniform(0, 4 * std::numeric_limits<T>::min());
+  const Draw near_largest = log_uniform(Limits<T>::max() / 8, Limits<T>::max());
+  const Draw near_smallest = uniform(0, 4 * Limits<T>::min());
   return {.family = family_name<T>("rootn"),
           .exact = exact_root,
           .scalar = [](T x, int32_t n) { return std::pow(x, 1 / static_cast<T>(n)); },
@@ -103,11 +101,13 @@ const Region plain_base = {"x positive, normal and not the largest",
                            [](double x, double) { return is_plain_float(x); }};
 const Region other_base = {"any other x", [](double x, double) { return !is_plain_float(x); }};
 
+// In powf, a base near 1 and a result near the end of the range add 0.5 ulp from the logarithm's
+// cubic to the half ulp of the rounding and the 0.12 of the chord.
 const Profiles profiles = {
     real_power<double>("pow", mpfr_pow,
                        {{{standard}, ulps(1.35)}, {{native, rm}, relative(1.6e-8)}}),
     real_power<float>("pow", mpfr_pow,
-                      {{{standard}, ulps(0.95), plain_base},
+                      {{{standard}, ulps(1.15), plain_base},
                        {{standard}, ulps(1.4), other_base},
                        {{native, rm}, relative(1.9e-4)}}),
     real_power<double>("powr", exact_powr,

@@ -20,9 +20,9 @@ Profile sine_and_cosine(const char* function, std::vector<Variant> variants,
   };
   const std::vector fast(variants.begin() + 1, variants.end());
   return in_radians<T>(function, exact, scalar, handover,
-                       {{{standard}, ulps(is_double ? 3.9 : 3.0), handover.below()},
-                        {fast, absolute(is_double ? 7e-9 : 1.6e-4), handover.below()},
-                        {variants, ulps(is_double ? 0.56 : 0.62), handover.above()}},
+                       {{{standard}, ulps(by_precision<T>(3.9, 3.0)), handover.below()},
+                        {fast, absolute(by_precision<T>(7e-9, 1.6e-4)), handover.below()},
+                        {variants, ulps(by_precision<T>(0.56, 0.62)), handover.above()}},
                        opencl_bound);
 }
 

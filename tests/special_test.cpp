@@ -39,8 +39,9 @@ Profile erfc_profile(Number limit, const std::vector<Bound>& bounds) {
 template <class T>
 Draw beside_poles(Number last) {
   return [pole = integers(-last, -1),
-          distance = either_sign(log_uniform(std::numeric_limits<T>::epsilon(), 0.5))](
-             Random& random) { return pole(random) + distance(random); };
+          distance = either_sign(log_uniform(Limits<T>::epsilon(), 0.5))](Random& random) {
+    return pole(random) + distance(random);
+  };
 }
 
 // Γ overflows from `highest` up, and rounds to zero below `lowest`.
@@ -52,8 +53,8 @@ Profile tgamma_profile(Number lowest, Number highest, double bound) {
           .working = uniform(0.1, 30),
           .also = {uniform(lowest - 2, highest + 1), uniform(-3, 3),
                    either_sign(log_uniform(0x1p-70, 1)), beside_poles<T>(-lowest)},
-          .landmarks = {1 / Number{std::numeric_limits<T>::max()}, 1.25, 1.5, 1.75, 2, 8, 16, 40,
-                        176, highest, lowest},
+          .landmarks = {1 / Number{Limits<T>::max()}, 1.25, 1.5, 1.75, 2, 8, 16, 40, 176, highest,
+                        lowest},
           .bounds = {{{standard}, ulps(bound)}},
           .opencl_bound = "16 ulp"};
 }
@@ -89,8 +90,8 @@ const std::vector<Bound> lgammaf_bounds = {
 
 template <class T>
 Profile lgamma_profile(const char* function, const Oracle& exact, const ScalarLoop& scalar) {
-  const Number highest = is_double<T> ? 2.5599833278516383e305 : 4.08500343e36;
-  const Number last_fraction = 1 / std::numeric_limits<T>::epsilon();
+  const Number highest = by_precision<T>(2.5599833278516383e305, 4.08500343e36);
+  const Number last_fraction = 1 / Limits<T>::epsilon();
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,

@@ -6,12 +6,11 @@ namespace {
 template <class T>
 Profile sine_or_cosine(const char* function, const Oracle& exact, const ScalarLoop& scalar,
                        const Handover& handover) {
-  constexpr bool is_double = sizeof(T) == 8;
   return in_radians<T>(
       function, exact, scalar, handover,
-      {{{standard}, ulps(is_double ? 3.9 : 3.0), handover.below()},
-       {{half, native, rm}, absolute(is_double ? 7e-9 : 1.6e-4), handover.below()},
-       {{standard, half, native, rm}, ulps(is_double ? 0.56 : 0.62), handover.above()}},
+      {{{standard}, ulps(by_precision<T>(3.9, 3.0)), handover.below()},
+       {{half, native, rm}, absolute(by_precision<T>(7e-9, 1.6e-4)), handover.below()},
+       {{standard, half, native, rm}, ulps(by_precision<T>(0.56, 0.62)), handover.above()}},
       "4 ulp");
 }
 

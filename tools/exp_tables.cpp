@@ -1,20 +1,8 @@
 // The tables of src/exp/pow2_table.h.
-#include "table.h"
+#include "rules.h"
 
 namespace korvex::tools {
 namespace {
-
-template <class T>
-Table plain(const std::string& name, int rows, int hi_bits = std::numeric_limits<T>::digits) {
-  Table table = {name, "2^(j/" + std::to_string(rows) + ") = hi + lo, with " +
-                           std::to_string(hi_bits) + " bits in hi"};
-  for (int j = 0; j < rows; ++j) {
-    const Real power = exp2(Real(j) / rows);
-    const Real hi = round_to_bits(power, hi_bits);
-    table.rows.push_back({round_to<T>(hi), round_to<T>(power - hi)});
-  }
-  return table;
-}
 
 template <class T>
 Table relative(const std::string& name, int rows) {
@@ -33,19 +21,19 @@ const Group group("exp", [] {
   relative_float.expect_row(2, {0x1.6a09e6p+0f, 0x1.26055cp-26f});
   relative_float.expect_row(3, {0x1.ae89fap+0f, -0x1.f9c304p-27f});
 
-  const Table short_double = plain<double>("short_pow2_128", 128, 26);
+  const Table short_double = pow2_table<double>("short_pow2_128", 128, 26);
   short_double.expect_row(1, {0x1.0163da8p+0, 0x1.fb33356d84a67p-28});
   short_double.expect_row(64, {0x1.6a09e68p+0, -0x1.80c4336f74d05p-28});
   short_double.expect_row(127, {0x1.fd3c228p+0, 0x1.c7b8f884badd2p-27});
 
-  const Table short_float = plain<float>("short_pow2f_64", 64, 12);
+  const Table short_float = pow2_table<float>("short_pow2f_64", 64, 12);
   short_float.expect_row(1, {0x1.02cp+0f, 0x1.347cfp-13f});
   short_float.expect_row(63, {0x1.fa8p+0f, -0x1.f3f30cp-15f});
 
-  return std::vector{plain<double>("pow2_64", 64),
-                     plain<double>("pow2_128", 128),
-                     plain<float>("pow2f_64", 64),
-                     plain<float>("pow2f_128", 128),
+  return std::vector{pow2_table<double>("pow2_64", 64),
+                     pow2_table<double>("pow2_128", 128),
+                     pow2_table<float>("pow2f_64", 64),
+                     pow2_table<float>("pow2f_128", 128),
                      relative<double>("relative_pow2_64", 64),
                      relative_float,
                      short_double,

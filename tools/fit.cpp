@@ -107,13 +107,13 @@ Polynomial fit(const Target& target, int degree) {
   return p;
 }
 
-double worst_error(const Target& target, const Function& approximation) {
+void require_within(const Target& target, const Function& approximation, double limit,
+                    const Table& table) {
   constexpr size_t sample_count = 500;
-  Real worst = 0;
   for (const Sample& s : sample(target, sample_count)) {
-    worst = max(worst, abs(s.error_of(approximation(s.x))));
+    require(abs(s.error_of(approximation(s.x))) <= limit,
+            table.name + " misses its target in row " + std::to_string(table.rows.size()));
   }
-  return worst.toDouble();
 }
 
 }  // namespace korvex::tools

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "real.h"
+#include "table.h"
 
 namespace korvex::tools {
 
@@ -26,7 +26,9 @@ struct Target {
 // The polynomial of least greatest error, by Remez's exchange.
 Polynomial fit(const Target& target, int degree);
 
-// The greatest error of an approximation, such as a fit with its coefficients rounded.
-double worst_error(const Target& target, const Function& approximation);
+// Throws unless an approximation, such as a fit with its coefficients rounded, keeps within the
+// error limit. It is to be the table's next row.
+void require_within(const Target& target, const Function& approximation, double limit,
+                    const Table& table);
 
 }  // namespace korvex::tools

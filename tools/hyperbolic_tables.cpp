@@ -60,8 +60,7 @@ void add_piece(Table& table, const FixedRows& fixed, const Target& target, int d
     for (const Real& c : fit(target, degree)) series.push_back(round_to<double>(c));
   }
   const Polynomial p(series.begin(), series.end());
-  require(worst_error(target, [&](const Real& x) { return evaluate(p, x); }) <= error_limit,
-          table.name + " misses its target in row " + std::to_string(index));
+  require_within(target, [&](const Real& x) { return evaluate(p, x); }, error_limit, table);
   table.rows.emplace_back(series.begin(), series.end());
 }
 

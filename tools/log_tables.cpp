@@ -1,8 +1,7 @@
 // The tables of src/log/.
 #include <array>
 
-#include "recip256.h"
-#include "table.h"
+#include "rules.h"
 
 namespace korvex::tools {
 namespace {

@@ -1,7 +1,7 @@
 // The tables of src/pow/pow_tables.h.
 #include <functional>
 
-#include "table.h"
+#include "rules.h"
 
 namespace korvex::tools {
 namespace {
@@ -126,24 +126,13 @@ std::vector<Table> log2f_stages() {
 
 // ---- Powers of two
 
-template <class T>
-Table pow2_table(const std::string& name, int hi_bits, mpfr_rnd_t lo_direction) {
-  Table table = {name, "2^(j/128) = hi + lo, with " + std::to_string(hi_bits) + " bits in hi"};
-  for (int j = 0; j < 128; ++j) {
-    const Real power = exp2(Real(j) / 128);
-    const Real hi = round_to_bits(power, hi_bits);
-    table.rows.push_back({round_to<T>(hi), round_to<T>(power - hi, lo_direction)});
-  }
-  return table;
-}
-
 std::vector<Table> pow2_tables() {
-  const Table doubles = pow2_table<double>("pow2", 53, MPFR_RNDZ);
+  const Table doubles = pow2_table<double>("pow2", 128, 53, MPFR_RNDZ);
   doubles.expect_row(1, {0x1.0163da9fb3335p+0, 0x1.b61299ab8cdb7p-54});
   doubles.expect_row(64, {0x1.6a09e667f3bcdp+0, -0x1.bdd3413b26455p-54});
   doubles.expect_row(127, {0x1.fd3c22b8f71f1p+0, 0x1.2eb74966579e7p-57});
 
-  const Table floats = pow2_table<float>("pow2f", 23, MPFR_RNDN);
+  const Table floats = pow2_table<float>("pow2f", 128, 23);
   floats.expect_row(1, {0x1.0163dcp+0f, -0x1.604cccp-24f});
   floats.expect_row(64, {0x1.6a09e8p+0f, -0x1.980c44p-24f});
   floats.expect_row(127, {0x1.fd3c24p+0f, -0x1.4708ep-24f});

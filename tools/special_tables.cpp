@@ -3,8 +3,7 @@
 #include <array>
 
 #include "factor.h"
-#include "recip256.h"
-#include "table.h"
+#include "rules.h"
 
 namespace korvex::tools {
 namespace {
@@ -85,13 +84,6 @@ std::vector<Table> log_tables() {
 }
 
 // ---- Fits of the gamma functions. The first rows of these tables stand in the sources.
-
-void require_within(const Target& target, const Function& approximation, double limit,
-                    const Table& table) {
-  const double error = worst_error(target, approximation);
-  require(error <= limit,
-          table.name + " misses its target in row " + std::to_string(table.rows.size()));
-}
 
 struct Factored {
   Real leading;

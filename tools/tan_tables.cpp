@@ -66,19 +66,20 @@ TanPoint<T> fitted_point(const Neighbourhood& n, int degree) {
           .series = series};
 }
 
-// Relative to the tangent.
 template <class T>
-double error_of(const TanPoint<T>& p, const Neighbourhood& n) {
+void add_point(Table& table, const TanPoint<T>& p, const Neighbourhood& n, double error_limit) {
   const Polynomial series(p.series.begin(), p.series.end());
-  return worst_error(
-      {[&](const Real& r) { return n.tangent(r); }, -n.radius, n.radius}, [&](const Real& r) {
-        return n.pole_term(r) + p.constant_hi + p.constant_lo + (p.slope + evaluate(series, r)) * r;
-      });
+  const auto approximation = [&](const Real& r) {
+    return n.pole_term(r) + p.constant_hi + p.constant_lo + (p.slope + evaluate(series, r)) * r;
+  };
+  const Target tangent = {[&](const Real& r) { return n.tangent(r); }, -n.radius, n.radius};
+  require_within(tangent, approximation, error_limit, table);
+  table.rows.push_back(p.row());
 }
 
 // The fixed rows keep their fitted fields, and pin those that follow from a rule.
 template <class T>
-Table tan_points(const std::string& name, int rows, double target,
+Table tan_points(const std::string& name, int rows, double error_limit,
                  const std::map<int, TanPoint<T>>& fixed) {
   const int degree = fixed.begin()->second.series.size() - 1;
   Table table = {
@@ -90,9 +91,7 @@ Table tan_points(const std::string& name, int rows, double target,
       point.constant_lo = fixed.at(k).constant_lo;
       point.series = fixed.at(k).series;
     }
-    require(error_of(point, neighbourhood) <= target,
-            name + " misses its target in row " + std::to_string(k));
-    table.rows.push_back(point.row());
+    add_point(table, point, neighbourhood, error_limit);
   }
   for (const auto& [k, point] : fixed) table.expect_row(k, point.row());
   return table;

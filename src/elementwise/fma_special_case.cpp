@@ -10,7 +10,7 @@ namespace {
 // A nonzero number with room for the exact product of two significands. Its leading one is the bit
 // below the top, which is kept free for a carry; bit 0 is sticky, standing for all that lies lower.
 template <class T>
-struct Extended {
+struct Unrounded {
   using Limbs = std::conditional_t<std::same_as<T, double>, unsigned __int128, uint64_t>;
   static constexpr int size = 8 * sizeof(Limbs);
   static constexpr int leading_bit = size - 2;
@@ -29,24 +29,24 @@ Limbs shift_right_sticky(Limbs value, int count) {
 
 // ±significand · 2^scale.
 template <class T>
-Extended<T> normalised(bool negative, typename Extended<T>::Limbs significand, int scale) {
+Unrounded<T> normalised(bool negative, typename Unrounded<T>::Limbs significand, int scale) {
   const int shift = __builtin_clzg(significand) - 1;
-  return {negative, scale + Extended<T>::leading_bit - shift,
+  return {negative, scale + Unrounded<T>::leading_bit - shift,
           shift < 0 ? shift_right_sticky(significand, 1) : significand << shift};
 }
 
 template <class T>
-Extended<T> extended(T x) {
+Unrounded<T> unrounded(T x) {
   const auto [significand, exponent] = unpack(x);
   return normalised<T>(is_negative(x), significand, exponent - Format<T>::fraction_bits);
 }
 
 template <class T>
-Extended<T> exact_product(T x, T y) {
+Unrounded<T> exact_product(T x, T y) {
   const Unpacked<T> a = unpack(x);
   const Unpacked<T> b = unpack(y);
   return normalised<T>(is_negative(x) != is_negative(y),
-                       typename Extended<T>::Limbs{a.significand} * b.significand,
+                       typename Unrounded<T>::Limbs{a.significand} * b.significand,
                        a.exponent + b.exponent - 2 * Format<T>::fraction_bits);
 }
 
@@ -60,12 +60,12 @@ struct Truncated {
 };
 
 template <class T>
-Truncated<T> truncated(const Extended<T>& value) {
+Truncated<T> truncated(const Unrounded<T>& value) {
   using F = Format<T>;
   const int biased = value.exponent + F::bias;
   const int denormalisation = biased < 1 ? 1 - biased : 0;
   const auto kept = shift_right_sticky(
-      value.significand, Extended<T>::leading_bit - F::fraction_bits - 32 + denormalisation);
+      value.significand, Unrounded<T>::leading_bit - F::fraction_bits - 32 + denormalisation);
   // The implicit bit, where there is one, adds the missing 1 to the exponent field.
   const auto field = static_cast<Bits<T>>(biased + denormalisation - 1) << F::fraction_bits;
   return {field + static_cast<Bits<T>>(kept >> 32), static_cast<uint32_t>(kept)};
@@ -91,7 +91,7 @@ std::pair<Bits<T>, bool> round_inexact(Truncated<T> cut, bool negative, X87Round
 }
 
 template <class T>
-T rounded(const Extended<T>& value, X87Rounding direction) {
+T rounded(const Unrounded<T>& value, X87Rounding direction) {
   if (value.exponent > Format<T>::bias) return overflow<T>(value.negative);
   const Truncated<T> cut = truncated(value);
   if (cut.rounding_word == 0) return negate_if(value.negative, from_bits(cut.pattern));
@@ -107,8 +107,8 @@ T rounded(const Extended<T>& value, X87Rounding direction) {
 template <class T>
 T software_fma(T x, T y, T z) {
   const X87Rounding direction = x87_rounding();
-  Extended<T> big = exact_product(x, y);
-  Extended<T> small = extended(z);
+  Unrounded<T> big = exact_product(x, y);
+  Unrounded<T> small = unrounded(z);
   if (std::pair(big.exponent, big.significand) < std::pair(small.exponent, small.significand)) {
     std::swap(big, small);
   }
@@ -118,7 +118,7 @@ T software_fma(T x, T y, T z) {
   const auto sum =
       big.negative == small.negative ? big.significand + aligned : big.significand - aligned;
   if (sum == 0) return negate_if(direction == X87Rounding::down, T{0});
-  return rounded(normalised<T>(big.negative, sum, big.exponent - Extended<T>::leading_bit),
+  return rounded(normalised<T>(big.negative, sum, big.exponent - Unrounded<T>::leading_bit),
                  direction);
 }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/format.h"
 #include "support/profile.h"
 
 namespace korvex::test {
@@ -31,7 +30,7 @@ double error_of(Measure measure, T result, T nearest, Wide exact) {
   if (measure == Measure::relative) return difference / size;
   const Wide power =
       binade(std::clamp(abs(nearest), Format<T>::smallest_normal, Format<T>::largest));
-  return difference / ((power > size ? power / 2 : power) * std::numeric_limits<T>::epsilon());
+  return difference / ((power > size ? power / 2 : power) * Limits<T>::epsilon());
 }
 
 double error_of(Measure measure, Type type, uint64_t result, const Real& exact);

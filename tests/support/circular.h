@@ -28,7 +28,7 @@ Profile in_radians(const char* function, const Oracle& exact, const ScalarLoop& 
                    const char* opencl_bound) {
   constexpr Number half_pi = std::numbers::pi_v<Number> / 2;
   // Of all numbers of the type, the one that loses most bits in the reduction.
-  constexpr Number nearest_to_a_multiple = sizeof(T) == 8 ? 0x1.6ac5b262ca1ffp849 : 0x1.f37c8ap95;
+  constexpr Number nearest_to_a_multiple = by_precision<T>(0x1.6ac5b262ca1ffp849, 0x1.f37c8ap95);
   const Number limit = handover.limit;
   return {.family = family_name<T>(function),
           .exact = exact,
@@ -52,7 +52,7 @@ inline Profile with_large_row(Profile profile) {
 template <class T>
 Profile in_half_turns(const char* function, const Oracle& exact, const ScalarLoop& scalar,
                       const std::vector<Bound>& bounds, const char* opencl_bound) {
-  constexpr Number all_integers = 1 / std::numeric_limits<T>::epsilon();
+  constexpr Number all_integers = 1 / Limits<T>::epsilon();
   return {.family = family_name<T>(function),
           .exact = exact,
           .scalar = scalar,

@@ -1,20 +1,18 @@
 #include "support/inputs.h"
 
 #include <cmath>
-#include <limits>
 
 namespace korvex::test {
 namespace {
 
 template <class T>
 std::vector<uint64_t> special_floating_values() {
-  using Limits = std::numeric_limits<T>;
-  const T largest_subnormal = Limits::min() - Limits::denorm_min();
-  const T largest_odd = 2 / Limits::epsilon() - 1;
+  const T largest_subnormal = Limits<T>::min() - Limits<T>::denorm_min();
+  const T largest_odd = 2 / Limits<T>::epsilon() - 1;
   std::vector<uint64_t> values;
-  for (const T x : {T{0}, Limits::denorm_min(), largest_subnormal, Limits::min(), T{0.5}, T{1},
-                    T{2}, T{2.5}, T{3}, largest_odd, Limits::max(), Limits::infinity(),
-                    Limits::quiet_NaN(), Limits::signaling_NaN()}) {
+  for (const T x : {T{0}, Limits<T>::denorm_min(), largest_subnormal, Limits<T>::min(), T{0.5},
+                    T{1}, T{2}, T{2.5}, T{3}, largest_odd, Limits<T>::max(), Limits<T>::infinity(),
+                    Limits<T>::quiet_NaN(), Limits<T>::signaling_NaN()}) {
     values.push_back(pattern_of(x));
     values.push_back(pattern_of(-x));
   }

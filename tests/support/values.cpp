@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 namespace korvex::test {
@@ -32,9 +31,8 @@ uint64_t encode(Type type, Number value) {
     if constexpr (std::is_floating_point_v<T>) {
       return pattern_of(static_cast<T>(value));
     } else {
-      using Limits = std::numeric_limits<T>;
       return pattern_of(
-          static_cast<T>(std::clamp<Number>(std::rint(value), Limits::min(), Limits::max())));
+          static_cast<T>(std::clamp<Number>(std::rint(value), Limits<T>::min(), Limits<T>::max())));
     }
   });
 }

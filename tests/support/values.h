@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 
 #include "exports/families.h"
+#include "frame/format.h"
 
 namespace korvex::test {
 
@@ -16,6 +18,9 @@ using exports::Family;
 using exports::family_name;
 using exports::Type;
 using exports::Variant;
+
+template <class T>
+using Limits = std::numeric_limits<T>;
 
 // The operands of one lane. A 32-bit value lies in the low half, and what is unused is zero.
 using Arguments = std::array<uint64_t, 3>;
