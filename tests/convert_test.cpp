@@ -205,6 +205,15 @@ TEST(ToInteger, SaturatesAtItsLimitsAndGivesZeroForANan) {
   expect_limits("cvtfptou64*sat", 0, UINT64_MAX);
 }
 
+TEST(ToInteger, SignalsAQuietNanOnlyInA128BitArgument) {
+  for (const int width : exports::widths) {
+    const Export entry = {&family_named("cvtfptoi64rtesatf"), standard, width};
+    const std::vector<Arguments> lanes(width, {quiet_nan().as(Type::f32)});
+    EXPECT_EQ(checked_call(entry, lanes).flags & flag::invalid, width <= 4 ? flag::invalid : 0)
+        << entry.name();
+  }
+}
+
 TEST(FromInteger, StepsAcrossAPowerOfTwo) {
   expect_rows({"cvti32tofp*f"},
               {{INT32_MIN + 1, {-0x1p31, -0x1p31, -0x1.fffffep30, -0x1.fffffep30}}});

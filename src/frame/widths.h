@@ -11,11 +11,14 @@ namespace korvex::frame {
 constexpr int stored_lanes(int width) { return width == 3 ? 4 : width; }
 
 // The lanes that a main path gets at once: a 128-bit or 256-bit register of its largest element.
+// A register of arguments stays whole where the results are wider, since its size decides whether
+// a comparison signals.
 template <class... As, class... Rs>
 constexpr int lanes_per_step(int width, TypeList<As...> /*arguments*/,
                              TypeList<Rs...> /*results*/) {
   constexpr int element_size = std::max({sizeof(As)..., sizeof(Rs)...});
-  return std::clamp(stored_lanes(width), 16 / element_size, 32 / element_size);
+  constexpr int argument_size = std::max({sizeof(As)...});
+  return std::clamp(stored_lanes(width), 16 / element_size, 32 / argument_size);
 }
 
 // Makes sure that what the caller left beside its lanes can neither be flagged nor raise a flag:
