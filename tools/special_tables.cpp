@@ -185,11 +185,12 @@ double lgamma_zero(Real pole, Real trough) {
 // The constant term is the value at the rounded zero. The rest is fitted to the slope from there,
 // which has no zero to upset a relative error.
 void add_window(Table& table, double zero, double reach) {
+  constexpr int degree = 15;
   const Real at_zero = lgamma(Real(zero));
   const Target slope = {[&](const Real& u) { return (lgamma(zero + u) - at_zero) / u; }, -reach,
                         reach};
   add_fit<Extended>(table, {zero - reach, zero, zero + reach, round_to<Extended>(at_zero)}, slope,
-                    15, 1.2e-18);
+                    degree - 1, 1.6e-18);
 }
 
 Table lgamma_zero_windows() {

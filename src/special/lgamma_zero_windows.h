@@ -16,7 +16,7 @@ struct ZeroWindow {
   std::array<Extended, Terms> series;  // in x − zero
 };
 
-// Rows 2j and 2j + 1 lie between −(j + 3) and −(j + 2).
+// Rows 2j and 2j + 1 lie between −(j + 3) and −(j + 2). The first has degree 16, the rest 15.
 inline constexpr std::array<ZeroWindow<17>, 26> lgamma_zero_windows = {{
     {-0x1.64f38d8f4ef88p+1,
      -0x1.5fb410a1bd901p+1,
