@@ -32,6 +32,9 @@ double time_per_element(benchmark::State& state, const std::function<void()>& pa
   return time;
 }
 
+// Over a row's repetitions. Zero stands for no time yet.
+void keep_least(double& least, double time) { least = least == 0 ? time : std::min(least, time); }
+
 std::string name_of(Variant variant) {
   return std::string(variant == standard ? "default" : suffix(variant).substr(1));
 }
@@ -72,14 +75,14 @@ class Comparison {
     const std::vector<Arguments> arguments = lanes();
     std::vector<Results> results(lane_count);
     const ScalarLoop& loop = profile_of(family_.name).scalar;
-    scalar_time_ = time_per_element(state, [&] { loop(arguments, results); });
+    keep_least(scalar_time_, time_per_element(state, [&] { loop(arguments, results); }));
   }
 
   void time_export(benchmark::State& state, const Export& entry) {
     Batch batch(entry, lane_count);
     batch.load(lanes());
     const double time = time_per_element(state, [&] { batch.run(); });
-    times_[entry.variant][entry.width] = time;
+    keep_least(times_[entry.variant][entry.width], time);
     if (scalar_time_ > 0) state.counters["speedup"] = scalar_time_ / time;
   }
 
