@@ -83,6 +83,23 @@ void read_remaining_columns(const T* const (&rows)[N], Lanes<T, N>* columns) {
   }
 }
 
+// The rows' fields as columns, one register of lanes at a time.
+template <class T, int Fields, class I, int N>
+std::array<Lanes<T, N>, Fields> read_rows(const auto& table, Lanes<I, N> index) {
+  if constexpr (sizeof(Lanes<T, N>) > 32) {
+    const auto low = read_rows<T, Fields>(table, low_half(index));
+    const auto high = read_rows<T, Fields>(table, high_half(index));
+    return with_indices<Fields>([&](auto... f) { return std::array{join(low[f], high[f])...}; });
+  } else {
+    std::array<Lanes<T, N>, Fields> columns;
+    with_indices<N>([&](auto... i) {
+      const T* const rows[] = {reinterpret_cast<const T*>(&table[index[i]])...};
+      read_remaining_columns<0, Fields>(rows, columns.data());
+    });
+    return columns;
+  }
+}
+
 }  // namespace detail
 
 // The row of each lane. A row is a struct template whose fields are all T or arrays of T; the
@@ -90,12 +107,7 @@ void read_remaining_columns(const T* const (&rows)[N], Lanes<T, N>* columns) {
 template <template <class> class Row, class T, size_t Size, class I, int N>
 Row<Lanes<T, N>> lookup(const std::array<Row<T>, Size>& table, Lanes<I, N> index) {
   constexpr int field_count = sizeof(Row<T>) / sizeof(T);
-  std::array<Lanes<T, N>, field_count> columns;
-  with_indices<N>([&](auto... i) {
-    const T* const rows[] = {reinterpret_cast<const T*>(&table[index[i]])...};
-    detail::read_remaining_columns<0, field_count>(rows, columns.data());
-  });
-  return std::bit_cast<Row<Lanes<T, N>>>(columns);
+  return std::bit_cast<Row<Lanes<T, N>>>(detail::read_rows<T, field_count>(table, index));
 }
 
 }  // namespace korvex
