@@ -85,7 +85,7 @@ std::pair<Bits<T>, bool> round_inexact(Truncated<T> cut, bool negative, X87Round
   if (direction == X87Rounding::down || direction == X87Rounding::up) {
     return {pattern, pattern < smallest_normal};
   }
-  const bool next_is_nearer = word > half || (word == half && pattern % 2 == 1);
+  const bool next_is_nearer = uint64_t{word} + pattern % 2 > half;
   const Bits<T> chosen = pattern + (direction == X87Rounding::nearest_even && next_is_nearer);
   return {chosen, chosen < smallest_normal || (chosen == smallest_normal && word == half)};
 }

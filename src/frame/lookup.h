@@ -10,10 +10,26 @@
 
 namespace korvex {
 
+// The lanes of an index in general registers. The way there is slow, so two lanes go in each move.
+template <class I, int N>
+std::array<uint32_t, N> row_numbers(Lanes<I, N> index) {
+  static_assert(sizeof(I) == 4);
+  std::array<uint32_t, N> rows;
+#pragma unroll
+  for (int i = 0; i < N; i += 2) {
+    auto pair = reinterpret<uint64_t>(index)[i / 2];
+    asm("" : "+r"(pair));  // or the compiler goes back to one move a lane
+    rows[i] = static_cast<uint32_t>(pair);
+    rows[i + 1] = static_cast<uint32_t>(pair >> 32);
+  }
+  return rows;
+}
+
 // The entry of each lane.
 template <Scalar T, size_t Size, class I, int N>
 Lanes<T, N> lookup(const std::array<T, Size>& table, Lanes<I, N> index) {
-  return with_indices<N>([&](auto... i) { return NativeVector<T, N>{table[index[i]]...}; });
+  const auto at = row_numbers(index);
+  return with_indices<N>([&](auto... i) { return NativeVector<T, N>{table[at[i]]...}; });
 }
 
 // Row `index` mod 4 of a table whose columns fit in a register each: no lane reads memory.
@@ -92,8 +108,9 @@ std::array<Lanes<T, N>, Fields> read_rows(const auto& table, Lanes<I, N> index) 
     return with_indices<Fields>([&](auto... f) { return std::array{join(low[f], high[f])...}; });
   } else {
     std::array<Lanes<T, N>, Fields> columns;
+    const auto at = row_numbers(index);
     with_indices<N>([&](auto... i) {
-      const T* const rows[] = {reinterpret_cast<const T*>(&table[index[i]])...};
+      const T* const rows[] = {reinterpret_cast<const T*>(&table[at[i]])...};
       read_remaining_columns<0, Fields>(rows, columns.data());
     });
     return columns;

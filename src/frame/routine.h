@@ -72,7 +72,11 @@ constexpr T with_biased_exponent(T x, int exponent) {
 
 template <std::floating_point T>
 constexpr T negate_if(bool negate, T x) {
-  return negate ? -x : x;
+  if constexpr (sizeof(T) > sizeof(uint64_t)) {
+    return negate ? -x : x;
+  } else {  // without a branch, since signs are hard to predict
+    return from_bits(to_bits(x) ^ (negate * Format<T>::sign_mask));
+  }
 }
 
 // A finite nonzero magnitude as significand · 2^(exponent − fraction_bits). The significand has its

@@ -35,11 +35,11 @@ struct BalancedLog {
 };
 
 template <class V, class R>
-BalancedLog<Like<double, V>, R> balanced_terms(V x, V reciprocal, R r,
+BalancedLog<Like<double, V>, R> balanced_terms(V x, RoundedReciprocal<V> reciprocal, R r,
                                                const BalancedLogTable& table) {
-  const V bias = select(reciprocal > 724, V(Format<V>::bias), Format<V>::bias - 1);
+  const V bias = select(reciprocal.value > 724, V(Format<V>::bias), Format<V>::bias - 1);
   return {convert<double>(convert<Element<V>>(biased_exponent(x)) - bias),
-          row_of(table, recip_log_table.lowest_r, reciprocal), r};
+          lookup(table, reciprocal.row), r};
 }
 
 // A `float` has the terms of the same number as a `double`, but is widened as late as can be.
@@ -47,16 +47,17 @@ template <class V>
 BalancedLog<Like<double, V>> balanced_log_kernel(
     V x, const BalancedLogTable& table = balanced_log_table) {
   const V y = significand_in(x, recip_log_table.unit);
-  const V reciprocal = rounded_reciprocal<recip_log_table>(y);
-  return balanced_terms(x, reciprocal, convert<double>(y) * convert<double>(reciprocal) - 1, table);
+  const auto reciprocal = rounded_reciprocal<recip_log_table>(y);
+  return balanced_terms(x, reciprocal, convert<double>(y) * convert<double>(reciprocal.value) - 1,
+                        table);
 }
 
 // For an argument in two parts, below 2^1013. r is r.hi + r.lo, not yet added.
 template <class V>
 BalancedLog<V, HiLo<V>> balanced_log_kernel(HiLo<V> x) {
-  const V reciprocal =
+  const auto reciprocal =
       rounded_reciprocal<recip_log_table>(significand_in(x.hi, recip_log_table.unit));
-  return balanced_terms(x.hi, reciprocal, reduced_parts(x, recip_log_table.unit, reciprocal),
+  return balanced_terms(x.hi, reciprocal, reduced_parts(x, recip_log_table.unit, reciprocal.value),
                         balanced_log_table);
 }
 

@@ -13,27 +13,31 @@ MaskOf<V> not_positive_normal(V x) {
   return (x < Format<V>::smallest_normal) | !(x <= Format<V>::largest);
 }
 
-// R. The estimate's error is too small to take it outside the table.
-template <const auto& Table, class V>
-V rounded_reciprocal(V y) {
-  if constexpr (Table.scale == 1) {
-    return round_to_integral<Rounding::nearest_even>(reciprocal_estimate(y));
-  } else {
-    return round_to_integral<Rounding::nearest_even>(reciprocal_estimate(y) * Table.scale);
-  }
-}
-
-// The row of R in a table that begins at `lowest_r`.
+// R and its row. The estimate's error is too small to take it outside the table.
 template <class V>
-auto row_of(const auto& rows, int lowest_r, V reciprocal) {
-  return lookup(rows, as_unsigned(truncate_to_int(reciprocal) - lowest_r));
+struct RoundedReciprocal {
+  V value;
+  Ints<V> row;
+};
+
+template <const auto& Table, class V>
+RoundedReciprocal<V> rounded_reciprocal(V y) {
+  const auto rounded = [](auto estimate) -> RoundedReciprocal<V> {
+    const auto r = round_to_integral<Rounding::nearest_even>(estimate);
+    return {convert<Element<V>>(r), truncate_to_int(r) - Table.lowest_r};
+  };
+  if constexpr (Table.scale == 1) {
+    return rounded(reciprocal_estimate(convert<float>(y)));  // the row needn't wait for widening
+  } else {
+    return rounded(reciprocal_estimate(y) * Table.scale);
+  }
 }
 
 // E·log_of_two + row(R), with an exact high part.
 template <const auto& Table, class V>
-HiLo<V> coarse_log(V x, V reciprocal) {
+HiLo<V> coarse_log(V x, Ints<V> row) {
   const V e = convert<Element<V>>(biased_exponent(x));
-  const auto [hi, lo] = row_of(Table.rows, Table.lowest_r, reciprocal);
+  const auto [hi, lo] = lookup(Table.rows, row);
   if constexpr (Table.log_of_two.hi == 1) {
     return {e + hi, lo};
   } else {
@@ -51,9 +55,9 @@ struct RecipReduction {
 template <const auto& Table, class V>
 RecipReduction<V> recip_reduction(V x) {
   const V y = significand_in(x, Table.unit);
-  const V reciprocal = rounded_reciprocal<Table>(y);
+  const auto [reciprocal, row] = rounded_reciprocal<Table>(y);
   const auto [hi, lo] = split_by_mask<by_precision<V>(26, 8)>(y);
-  return {coarse_log<Table>(x, reciprocal), (hi * reciprocal - Table.scale) + lo * reciprocal};
+  return {coarse_log<Table>(x, row), (hi * reciprocal - Table.scale) + lo * reciprocal};
 }
 
 // y·R − 1 for an argument in two parts, as the share of each. That of x.hi is exact if x.hi is
@@ -67,9 +71,9 @@ HiLo<V> reduced_parts(HiLo<V> x, Element<V> unit, V reciprocal) {
 // The natural logarithm's reduction for such an argument. r comes with its rounding error.
 template <const auto& Table, class V>
 RecipReduction<V, HiLo<V>> recip_reduction(HiLo<V> x) {
-  const V reciprocal = rounded_reciprocal<Table>(significand_in(x.hi, Table.unit));
+  const auto [reciprocal, row] = rounded_reciprocal<Table>(significand_in(x.hi, Table.unit));
   const auto [r_hi, r_lo] = reduced_parts(x, Table.unit, reciprocal);
-  return {coarse_log<Table>(x.hi, reciprocal), fast_two_sum(r_hi, r_lo)};
+  return {coarse_log<Table>(x.hi, row), fast_two_sum(r_hi, r_lo)};
 }
 
 // (ln(1 + r) − r) / r² for |r| up to 2^−9.
