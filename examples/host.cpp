@@ -8,14 +8,18 @@ size_t global_id = 0;
 
 size_t get_global_id(unsigned /*dimension*/) { return global_id; }
 
-extern "C" void wrap_degrees(const double* angles, double* wrapped);
+extern "C" void normal(const double* x, double* density, double* tail);
 
 int main() {
-  alignas(32) const std::array<double, 8> angles = {45.4, 190, -270.5, 720,
-                                                    1000, 1e6, 1e22,   -1e300};
-  alignas(32) std::array<double, 8> wrapped = {};
-  for (global_id = 0; global_id < angles.size() / 4; ++global_id) {
-    wrap_degrees(angles.data(), wrapped.data());
+  alignas(32) const std::array<double, 8> x = {-1, 0, 1, 2, 3, 6, 20, 40};
+  alignas(32) std::array<double, 8> density = {};
+  alignas(32) std::array<double, 8> tail = {};
+  for (global_id = 0; global_id < x.size() / 4; ++global_id) {
+    normal(x.data(), density.data(), tail.data());
   }
-  for (size_t i = 0; i < angles.size(); ++i) std::printf("%8g -> %4g\n", angles[i], wrapped[i]);
+
+  std::printf("%3s  %-16s  %s\n", "x", "density", "tail");
+  for (size_t i = 0; i < x.size(); ++i) {
+    std::printf("%3g  %-16.10g  %.10g\n", x[i], density[i], tail[i]);
+  }
 }

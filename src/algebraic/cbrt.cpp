@@ -48,7 +48,7 @@ CbrtReduction<V> reduce(V x) {
           or_sign(from_biased_exponent<V>(bias + Root::exponent_sign * k), sign_of(x))};
 }
 
-// Worst error 0.51 ulp, but 0.54 ulp in the `double` rcbrt.
+// Worst error 0.52 ulp, but 0.55 ulp in the `double` rcbrt.
 template <class Root>
 struct Accurate : Root {
   template <class V>

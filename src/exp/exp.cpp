@@ -37,7 +37,7 @@ struct Exp : ExpFamily<double> {
   }
 };
 
-// e^x = 2^(n/128) · e^r, with no low parts and a quadratic for e^r. Relative error 4.4e−9.
+// e^x = 2^(n/128) · e^r, with no low parts and a quadratic for e^r. Relative error 3.4e−9.
 struct FastExp : ExpFamily<double> {
   static constexpr double steps_per_unit = 0x1.71547652b82fep+7;  // 128 / ln 2
   static constexpr double step = 0x1.62e42fefa39efp-8;
@@ -68,7 +68,7 @@ struct Expf : ExpFamily<float> {
   }
 };
 
-// e^x = 2^(x · log2 e). Relative error 1.8e−4.
+// e^x = 2^(x · log2 e). Relative error 1.9e−4.
 struct FastExpf : ExpFamily<float> {
   template <class V>
   static Flagged<V> main_path(V x) {

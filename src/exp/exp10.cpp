@@ -33,7 +33,7 @@ struct Exp10 : Exp10Family<T> {
   }
 };
 
-// 10^x = 2^(x · log2 10). Relative error 4.4e−9 (1.8e−4).
+// 10^x = 2^(x · log2 10). Relative error 4.5e−9 (1.9e−4).
 template <class T>
 struct FastExp10 : Exp10Family<T> {
   static constexpr T log2_of_ten = by_precision<T>(0x1.a934f0979a371p+1, 0x1.a934fp+1f);

@@ -26,7 +26,7 @@ struct Expm1Family : Unary<T> {
 };
 
 // The two terms can cancel, so both are formed exactly from short leading parts, and all that is
-// smaller is added afterwards. Worst error 0.61 ulp (0.56 ulp).
+// smaller is added afterwards. Worst error 0.61 ulp (0.57 ulp).
 template <class T>
 struct Expm1 : Expm1Family<T> {
   static constexpr auto& table = *by_precision<T>(&short_pow2_table, &short_pow2f_table);
@@ -59,7 +59,7 @@ struct Expm1 : Expm1Family<T> {
   }
 };
 
-// The same without low parts, and with half the series. Relative error 1e−9 (4e−5).
+// The same without low parts, and with half the series. Relative error 8.3e−10 (2.5e−5).
 template <class T>
 struct FastExpm1 : Expm1Family<T> {
   static constexpr size_t rows = by_precision<T>(128, 32);

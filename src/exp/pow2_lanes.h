@@ -60,7 +60,7 @@ V pow2_by_polynomial(V t, const auto& series) {
   return scale_by_pow2<1>(horner(f, series), n);
 }
 
-// One such polynomial, exact at 0 and good to 1.8e−4.
+// One such polynomial, exact at 0 and good to 1.9e−4.
 inline constexpr std::array pow2f_cubic = {1.0f, 0x1.62e844p-1f, 0x1.efacd4p-3f, 0x1.c6b056p-5f};
 
 }  // namespace korvex

@@ -51,7 +51,7 @@ struct Logf : LogfFamily {
   }
 };
 
-// The same with shorter polynomials. Worst error 3.9 ulp in `_half`, and 1,570 in `_native`.
+// The same with shorter polynomials. Worst error 4.0 ulp in `_half`, and 1,570 in `_native`.
 template <const auto& Series>
 struct FastLogf : LogfFamily {
   template <class V>

@@ -45,7 +45,7 @@ struct FastPow : PowFamily<double, Routine> {
 };
 
 // The fast `double` kernel is accurate enough for a `float`, and the conversion back takes care of
-// overflow and of subnormal results. Worst error 0.92 ulp, and 1.34 in the routine.
+// overflow and of subnormal results. Worst error 1.0 ulp, and 1.34 in the routine.
 struct Powf : PowFamily<float, powf_special_case> {
   static constexpr bool works_in_double = true;
   // Just above 150·ln 2. Only high words are compared: read as `float`s, they keep their order.

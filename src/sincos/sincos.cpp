@@ -76,7 +76,7 @@ constexpr auto series = by_precision<T>(
                -0x1.9f0d60811aac8p-41},
     std::array{1.0f, -0x1.55554ep-3f, 0x1.110ed4p-7f, -0x1.9f6ffep-13f, 0x1.5dbdfp-19f});
 
-// Worst error 3.4 ulp (2.9 ulp).
+// Worst error 3.7 ulp (2.9 ulp).
 template <class T, template <class> class Delivery>
 struct Sincos : SincosFamily<T, Delivery, pi_in_four_parts<T>, series<T>> {
   template <class V>

@@ -32,7 +32,7 @@ struct ErfcFamily : Unary<T> {
   }
 };
 
-// t to the terms in u⁹, d²·u⁶ and d⁴·u³. Worst error 2.05 ulp.
+// t to the terms in u⁹, d²·u⁶ and d⁴·u³. Worst error 2.06 ulp.
 struct Erfc {
   static constexpr auto& table = erfc_grid_table;
   static constexpr std::array u_squared_series = {

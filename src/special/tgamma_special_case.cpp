@@ -1,6 +1,6 @@
 // Γ(x), computed in the next wider precision and rounded once: by polynomials on [1, 2) and at the
 // start of each block of arguments, Γ(x + 1) = x·Γ(x) from there, and reflection for x < 0.
-// Worst error 0.51 ulp.
+// Worst error 0.52 ulp.
 #include "frame/polynomial.h"
 #include "special/gamma_poles.h"
 #include "special/special_cases.h"

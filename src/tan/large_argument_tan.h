@@ -33,7 +33,7 @@ V reciprocal_to_fourth_order(V d) {
   return (y * e2 + y) * (e2 + e) + y;
 }
 
-// In `double`. Worst error 3.2 ulp.
+// In `double`. Worst error 3.5 ulp.
 template <class V>
 V large_argument_tan(V x) {
   const auto [p, r] = tan_grid_angle(x);
@@ -65,7 +65,7 @@ V large_argument_tanf(V a) {
   return sum + (estrin(r, p.series) * r + low);
 }
 
-// The same without low parts, and with one Newton step. Worst error 5.6 ulp.
+// The same without low parts, and with one Newton step. Worst error 6.0 ulp.
 template <class V>
 V fast_large_argument_tanf(V a) {
   const auto [p, r] = tan_grid_angle(a);

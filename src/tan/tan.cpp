@@ -43,7 +43,7 @@ struct TanFamily : Unary<T> {
   }
 };
 
-// Worst error 3.1 ulp.
+// Worst error 3.3 ulp.
 struct Tan : TanFamily<double> {
   static constexpr std::array half_pi = {0x1.921fb5444p+0, 0x1.68c234c4cp-39,
                                          0x1.98a2e03707345p-77};

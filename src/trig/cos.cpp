@@ -42,7 +42,7 @@ constexpr auto series =
 
 constexpr std::array fast_float_series = {0x1.fff0f8p-1f, -0x1.53ce7ep-3f, 0x1.f08a48p-8f};
 
-// Worst error 3.3 ulp (2.6 ulp).
+// Worst error 3.6 ulp (2.6 ulp).
 template <class T>
 struct Cos : CosFamily<T, pi_in_four_parts<T>, series<T>> {
   template <class V>

@@ -25,7 +25,7 @@ struct CospiFamily : Unary<T> {
   }
 };
 
-// Worst error 2.8 ulp.
+// Worst error 3.0 ulp.
 struct Cospi : CospiFamily<double> {
   // sin πr
   static constexpr std::array series = {

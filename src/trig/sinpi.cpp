@@ -26,7 +26,7 @@ struct SinpiFamily : Unary<T> {
   }
 };
 
-// Worst error 3.2 ulp.
+// Worst error 3.3 ulp.
 struct Sinpi : SinpiFamily<double, sine_series<double>> {};
 
 // Worst error 2.2 ulp.
