@@ -5,10 +5,7 @@
 namespace korvex {
 namespace {
 
-// The divisor is split so that each part times a quotient of up to 2^26 (2^12) is exact.
-template <class T>
-constexpr int divisor_low_bits = by_precision<T>(27, 12);
-
+// Up to here the quotient is at most 2^26 (2^12), and its product with half a divisor is exact.
 template <class T>
 constexpr int exponent_difference_limit = by_precision<T>(25, 11);
 
@@ -19,7 +16,7 @@ constexpr T smallest_divisor = by_precision<T>(0x1p-972, 0x1p-103f);
 // a − q·y, with no rounding in the lanes that `beyond_one_step` lets through.
 template <class V>
 V split_divisor_step(V a, V q, V y) {
-  const auto [hi, lo] = split_by_mask<divisor_low_bits<Element<V>>>(y);
+  const auto [hi, lo] = split_by_mask<low_half_bits<V>>(y);
   return (a - q * hi) - q * lo;
 }
 

@@ -59,9 +59,8 @@ double scale_in_two_parts(Power p) {
   const auto [sum, error] = fast_two_sum(scale * p.hi, p.lo * scale);
   if (p.exponent <= deep_exponent) return sum * 0x1p-60;
 
-  const double shifter = sum * 0x1.8p32;
-  const double leading = (sum + shifter) - shifter;
-  return leading * 0x1p-60 + (error + (sum - leading)) * 0x1p-60;
+  const auto [leading, rest] = split_by_shifter(sum, sum * 0x1.8p32);
+  return leading * 0x1p-60 + (error + rest) * 0x1p-60;
 }
 
 template <auto Exponential, auto ScaleBelowNormal, class T>

@@ -31,7 +31,6 @@ template <class T>
 struct Expm1 : Expm1Family<T> {
   static constexpr auto& table = *by_precision<T>(&short_pow2_table, &short_pow2f_table);
   static constexpr size_t rows = table.size();
-  static constexpr int low_bits = by_precision<T>(27, 12);
   static constexpr ExpGrid<T> grid = by_precision<T>(
       ExpGrid<double>{0x1.71547652b82fep+7, {0x1.62e42fef8p-8, 0x1.1cf79abc9e3b4p-43}},
       ExpGrid<float>{0x1.715476p+6f, {0x1.63p-7f, -0x1.bd0106p-19f}});
@@ -44,7 +43,7 @@ struct Expm1 : Expm1Family<T> {
     const V r = a - a_excess;
 
     // e^r − 1 = r_hi + p. Where n is 0, t is 1 and the product with it is exact anyway.
-    const V r_hi = select(a == x, a, clear_low_bits<low_bits>(a));
+    const V r_hi = select(a == x, a, clear_low_bits<low_half_bits<T>>(a));
     const V p = estrin(r, Expm1::series) * (r * r) + ((a - r_hi) - a_excess);
 
     const Bits<V> biased_n = shifter_bits<0, rows * Format<T>::bias>(n);

@@ -89,7 +89,7 @@ void add_math_functions(std::vector<Family>& list) {
   add<T, T(T, int32_t*)>(list, {"lgammar"});
 }
 
-// algebraic/
+// algebraic/, for integers.
 void add_integer_divisions(std::vector<Family>& list) {
   add<int32_t, int32_t(int32_t, int32_t)>(list, {"idiv", "irem"});
   add<uint32_t, uint32_t(uint32_t, uint32_t)>(list, {"udiv", "urem"});

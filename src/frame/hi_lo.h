@@ -78,6 +78,7 @@ constexpr HiLo<V> split_product(HiLo<V> a, HiLo<V> b) {
   return {a.hi * b.hi, (a.lo * b.lo + a.hi * b.lo) + a.lo * b.hi};
 }
 
+// Back to one number.
 template <class V>
 constexpr V rounded(HiLo<V> x) {
   return x.hi + x.lo;

@@ -7,8 +7,8 @@
 
 namespace korvex {
 
-// c[0] + c[1]·x + c[2]·x² + …, evaluated as (… + c[2])·x + c[1])·x + c[0]. With a `Stride`, only
-// every so-manyth coefficient from c[First] on takes part: horner<0, 2>(x², c) is the even half.
+// c[0] + c[1]·x + c[2]·x² + …, evaluated as ((… + c[2])·x + c[1])·x + c[0]. Only c[First],
+// c[First + Stride] and so on take part: horner<0, 2>(x², c) is the even half.
 template <size_t First = 0, size_t Stride = 1, class V, class C, size_t N>
 constexpr V horner(V x, const std::array<C, N>& c) {
   if constexpr (First + Stride >= N) {

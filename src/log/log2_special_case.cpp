@@ -74,11 +74,10 @@ double by_table(double x) {
   const HiLo<double> r = {m_hi * recip - 1.0, m_lo * recip};
 
   // The linear term is cut to a multiple of 2^−20, so that the three high parts add up exactly.
-  const double linear = r.hi * log2_e_hi;
-  const double linear_hi = (0x1p32 + linear) - 0x1p32;
+  const HiLo<double> linear = split_by_shifter(r.hi * log2_e_hi, 0x1p32);
   const double rest = r.lo * log2_e_hi + even_plus_odd(r.hi + r.lo, series);
   const auto [log_hi, log_lo] = recip256_log2_table[j];
-  return (((linear - linear_hi) + rest) + log_lo) + ((e + log_hi) + linear_hi);
+  return ((linear.lo + rest) + log_lo) + ((e + log_hi) + linear.hi);
 }
 
 double finite_log2(double x) {
