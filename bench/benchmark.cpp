@@ -32,8 +32,14 @@ double time_per_element(benchmark::State& state, const std::function<void()>& pa
   return time;
 }
 
-// Over a row's repetitions. Zero stands for no time yet.
-void keep_least(double& least, double time) { least = least == 0 ? time : std::min(least, time); }
+// A row's times, one for each repetition.
+using Times = std::vector<double>;
+
+// Zero for a row that hasn't run.
+double median(Times times) {
+  std::ranges::sort(times);
+  return times.empty() ? 0 : times[times.size() / 2];
+}
 
 std::string name_of(Variant variant) {
   return std::string(variant == standard ? "default" : suffix(variant).substr(1));
@@ -59,9 +65,9 @@ class Comparison {
   void write_rows(std::ostream& table) {
     for (auto& [variant, by_width] : times_) {
       table << "| `" << name_ << "` | " << name_of(variant) << " | " << std::setprecision(2)
-            << scalar_time_;
-      for (const int width : exports::widths) table << " | " << by_width[width];
-      table << " | " << scalar_time_ / by_width[full_width(family_)] << " |\n";
+            << median(scalar_times_);
+      for (const int width : exports::widths) table << " | " << median(by_width[width]);
+      table << " | " << median(scalar_times_) / median(by_width[full_width(family_)]) << " |\n";
     }
   }
 
@@ -75,22 +81,22 @@ class Comparison {
     const std::vector<Arguments> arguments = lanes();
     std::vector<Results> results(lane_count);
     const ScalarLoop& loop = profile_of(family_.name).scalar;
-    keep_least(scalar_time_, time_per_element(state, [&] { loop(arguments, results); }));
+    scalar_times_.push_back(time_per_element(state, [&] { loop(arguments, results); }));
   }
 
   void time_export(benchmark::State& state, const Export& entry) {
     Batch batch(entry, lane_count);
     batch.load(lanes());
     const double time = time_per_element(state, [&] { batch.run(); });
-    keep_least(times_[entry.variant][entry.width], time);
-    if (scalar_time_ > 0) state.counters["speedup"] = scalar_time_ / time;
+    times_[entry.variant][entry.width].push_back(time);
+    if (!scalar_times_.empty()) state.counters["speedup"] = median(scalar_times_) / time;
   }
 
   std::string name_;
   const Family& family_;
   const Inputs& inputs_;
-  double scalar_time_ = 0;
-  std::map<Variant, std::map<int, double>> times_;
+  Times scalar_times_;
+  std::map<Variant, std::map<int, Times>> times_;
 };
 
 std::deque<Comparison> register_comparisons() {
