@@ -3,7 +3,7 @@
 //
 //   ln |Γ(x)| = −ln Γ(1 − x) − ln(sin(πf) / (πf)) − ln f,   f the distance to the nearest pole.
 //
-// Worst error 0.51 ulp; in `float`, 1.07 ulp next to 1 and 2.
+// Worst error 0.52 ulp; in `float`, 1.07 ulp next to 1 and 2.
 #include "frame/hi_lo.h"
 #include "frame/polynomial.h"
 #include "special/gamma_poles.h"
