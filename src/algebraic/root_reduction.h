@@ -19,9 +19,7 @@ struct RootReduction {
   // With each binade of a cut into 2^StepBits intervals, the one that a lies in.
   template <int StepBits>
   size_t interval() const {
-    const size_t step =
-        (to_bits(m) & Format<T>::fraction_mask) >> (Format<T>::fraction_bits - StepBits);
-    return (residue << StepBits) + step;
+    return (residue << StepBits) + leading_fraction_bits<StepBits>(m);
   }
 
   // The end of an interval that is nearest to a. There is one more of these than of intervals.
@@ -35,9 +33,9 @@ struct RootReduction {
 // x is finite and not zero. It may be subnormal.
 template <int Degree, class T>
 RootReduction<T> root_reduction(T x) {
-  const auto [significand, exponent] = unpack(x);
-  const int residue = (exponent % Degree + Degree) % Degree;
-  return {(exponent - residue) / Degree, residue, significand_in(from_bits(significand), T{1})};
+  const Unpacked<T> parts = unpack(x);
+  const int residue = (parts.exponent % Degree + Degree) % Degree;
+  return {(parts.exponent - residue) / Degree, residue, parts.m()};
 }
 
 }  // namespace korvex

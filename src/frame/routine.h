@@ -70,6 +70,12 @@ constexpr T with_biased_exponent(T x, int exponent) {
                                                                   << Format<T>::fraction_bits);
 }
 
+// Which of 2^Count equal intervals of its binade a normal x lies in.
+template <int Count, std::floating_point T>
+constexpr size_t leading_fraction_bits(T x) {
+  return (to_bits(x) & Format<T>::fraction_mask) >> (Format<T>::fraction_bits - Count);
+}
+
 template <std::floating_point T>
 constexpr T negate_if(bool negate, T x) {
   if constexpr (sizeof(T) > sizeof(uint64_t)) {
@@ -85,6 +91,9 @@ template <std::floating_point T>
 struct Unpacked {
   Bits<T> significand;
   int exponent;
+
+  // The significand as a number in [1, 2).
+  constexpr T m() const { return with_biased_exponent(from_bits(significand), Format<T>::bias); }
 };
 
 template <std::floating_point T>

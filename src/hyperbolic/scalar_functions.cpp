@@ -21,9 +21,8 @@ constexpr std::array<float, 64> exp2f_scalar_table = {
 
 // ln s = k·ln 2 + ln m, for a positive normal s = 2^k · m.
 float logarithm(double s) {
-  constexpr int index_shift = Format<double>::fraction_bits - 8;
   const double k = biased_exponent(s) - Format<double>::bias;
-  const auto& cubic = log_cubic_table[(to_bits(s) >> index_shift) % log_cubic_table.size()];
+  const auto& cubic = log_cubic_table[leading_fraction_bits<8>(s)];
   return static_cast<float>(k * std::numbers::ln2 + estrin(significand_in(s, 1.0), cubic));
 }
 

@@ -67,17 +67,17 @@ double by_table(double x) {
   constexpr std::array series = {0x1.94ae0bf8613d6p-22, -0x1.71547652b82fep-1,
                                  0x1.ec709dc3944e3p-2,  -0x1.71547652a21f9p-2,
                                  0x1.27772978ff6bcp-2,  -0x1.ec718810d0357p-3};
-  const auto [significand, e] = unpack(x);
-  const size_t j = significand >> (Format<double>::fraction_bits - 8) & 255;
+  const Unpacked<double> parts = unpack(x);
+  const size_t j = leading_fraction_bits<8>(parts.m());
   const auto recip = static_cast<double>(recip256_table[j]);
-  const auto [m_hi, m_lo] = split_by_mask<32>(significand_in(from_bits(significand), 1.0));
+  const auto [m_hi, m_lo] = split_by_mask<32>(parts.m());
   const HiLo<double> r = {m_hi * recip - 1.0, m_lo * recip};
 
   // The linear term is cut to a multiple of 2^−20, so that the three high parts add up exactly.
   const HiLo<double> linear = split_by_shifter(r.hi * log2_e_hi, 0x1p32);
   const double rest = r.lo * log2_e_hi + even_plus_odd(r.hi + r.lo, series);
   const auto [log_hi, log_lo] = recip256_log2_table[j];
-  return ((linear.lo + rest) + log_lo) + ((e + log_hi) + linear.hi);
+  return ((linear.lo + rest) + log_lo) + ((parts.exponent + log_hi) + linear.hi);
 }
 
 double finite_log2(double x) {

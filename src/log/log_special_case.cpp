@@ -24,12 +24,13 @@ struct Reduction {
 // `GridBits` says how many fraction bits of m count as leading.
 template <int GridBits, class T>
 Reduction<T> reduce(T x, const RecipTripleTable<T>& table) {
-  const auto [significand, exponent] = unpack(x);
-  const T m = significand_in(from_bits(significand), 1);
+  const Unpacked<T> parts = unpack(x);
+  const T m = parts.m();
   const RecipTriple<T> row = table[shifter_bits<6, -64>(m) % 128];
   const T m_hi = round_shifter<GridBits>(m).rounded;
-  return {
-      static_cast<T>(exponent), row, {m_hi * row.recip - table[0].recip, row.recip * (m - m_hi)}};
+  return {static_cast<T>(parts.exponent),
+          row,
+          {m_hi * row.recip - table[0].recip, row.recip * (m - m_hi)}};
 }
 
 // ln(1 + r) = r + r²·P(r), with a scale of 1.

@@ -45,10 +45,10 @@ struct ThreeStageReduction {
 template <class T>
 ThreeStageReduction<T> three_stage_reduction(T x) {
   using Stages = Log2Stages<T>;
-  const auto [significand, exponent] = unpack(x);
-  const T m = significand_in(from_bits(significand), 1);
+  const Unpacked<T> parts = unpack(x);
+  const T m = parts.m();
   const bool upper_half = Stages::first.index_for(m) >= Stages::first.rows.size() / 2;
-  const int k = upper_half ? exponent + 1 : exponent;
+  const int k = upper_half ? parts.exponent + 1 : parts.exponent;
 
   const RecipTriple<T> first = Stages::first.row_for(m);
   const T m1 = m * first.recip;

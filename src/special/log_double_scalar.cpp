@@ -46,7 +46,7 @@ double log_by_table(double x) {
   constexpr std::array series = {-0.5, 0x1.555555554d0dfp-2, -0x1.ffffffffe169dp-3,
                                  0x1.999a24cdb6abcp-3, -0x1.5555f7bd1fcd4p-3};
   const auto e = static_cast<double>(biased_exponent(x) - Format<double>::bias);
-  const size_t j = (to_bits(x) >> (Format<double>::fraction_bits - 8)) % 256;  // the 8 leading bits
+  const size_t j = leading_fraction_bits<8>(x);
 
   const auto [m_hi, m_lo] = split_by_mask<32>(significand_in(x, 1.0));
   const auto reciprocal = static_cast<double>(recip256_table[j]);

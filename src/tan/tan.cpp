@@ -41,6 +41,13 @@ struct TanFamily : Unary<T> {
   static Flagged<V> with_sign(V quotient, V odd, V x) {
     return {xor_sign(quotient, xor_sign(odd, sign_of(x))), !(abs(x) <= main_path_limit)};
   }
+
+  // tan x, given the polynomials of `tan_ratio`.
+  template <class V>
+  static Flagged<V> by_ratio(V x, const auto& half_pi, const auto& p, const auto& q) {
+    const auto [r, odd] = reduce(x, half_pi);
+    return with_sign(tan_ratio(r, p, q).inverted_where(odd).quotient(), odd, x);
+  }
 };
 
 // Worst error 3.3 ulp.
@@ -76,8 +83,7 @@ struct FastTan : TanFamily<double> {
 
   template <class V>
   static Flagged<V> main_path(V x) {
-    const auto [r, odd] = reduce(x, half_pi);
-    return with_sign(tan_ratio(r, numerator, denominator).inverted_where(odd).quotient(), odd, x);
+    return by_ratio(x, half_pi, numerator, denominator);
   }
 
   template <class V>
@@ -94,8 +100,7 @@ struct Tanf : TanFamily<float> {
 
   template <class V>
   static Flagged<V> main_path(V x) {
-    const auto [r, odd] = reduce(x, half_pi);
-    return with_sign(tan_ratio(r, numerator, denominator).inverted_where(odd).quotient(), odd, x);
+    return by_ratio(x, half_pi, numerator, denominator);
   }
 
   template <class V>
